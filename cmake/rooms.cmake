@@ -1,0 +1,20 @@
+# A room is a folder that builds into one library; whatever lies in the folder belongs to it.
+
+# tolvane_room(<target> [FOLDER <folder>] [PUBLIC <libraries>...] [PRIVATE <libraries>...])
+function(tolvane_room target)
+    cmake_parse_arguments(ARG "" "FOLDER" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# tolvane_tests(<folder> <libraries>...) makes the test program <folder>_tests of a folder of tests/.
+function(tolvane_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_compile_options(${folder}_tests PRIVATE -O0) # Tests are quick to run and slow to optimise.
+    set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 1200)
+endfunction()
