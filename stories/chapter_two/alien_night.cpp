@@ -110,7 +110,7 @@ Scene AlienNight() {
         {327, "Sam Technician", {
             Line("Christina: Ibrida. Ih-BREE-da. Oh, that's pretty. I was braced for something with a lot of Zs."),
             Line("Christina: It sounds like a flower, or a really nice kind of soup."),
-            Line("Christina: So how old are you, Sam the Ibrida?"),
+            Line("Christina: And I still have no idea about your age, Sam the Ibrida. How old are you?"),
             Reply("I do not understand. Old compared with what?", "Tech"),
             Reply("This talk serves no purpose. What is your plan for tomorrow?", "No talk"),
         }},
@@ -121,7 +121,7 @@ Scene AlienNight() {
             Line("Christina: I'd like to know who I'm saying good night to. That's all."),
             Line("Christina: Easy one, then. Are you a boy or a girl?"),
             Reply("What are those? Are they castes?", "SID thought on Recycling B"),
-            Reply("I am an A.I. tech, as I have told you.", "SID thought on Recycling B"),
+            Reply("I am an A.I. tech. I thought that much was plain by now.", "SID thought on Recycling B"),
         }},
 
         {330, "SID thought on Recycling B", {
