@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+/// The heading under which the system files the game's notifications.
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+};
+
+/// A message that the system shows at `fireTime`, whether or not the game is running.
+struct Notification {
+    std::string title;
+    std::string text;
+    Color color;  ///< An accent; the text keeps the system's colours.
+    std::chrono::system_clock::time_point fireTime;
+};
+
+enum class NotificationStatus { Unknown, Scheduled, Delivered };
+
+}  // namespace engine

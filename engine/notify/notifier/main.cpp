@@ -1,0 +1,80 @@
+// tolvane-notifier FOLDER: delivers the notifications scheduled in FOLDER, and exits when none is left.
+// The command returns as soon as a notifier is in charge of the folder; the work goes on in the background.
+
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+
+#include "engine/notify/notifier/alarm.h"
+#include "engine/notify/notifier/desktop.h"
+#include "engine/notify/schedule.h"
+
+namespace {
+
+using engine::NotificationSchedule;
+
+void Report(const std::exception& error) {
+    syslog(LOG_WARNING, "%s", error.what());
+}
+
+void DeliverWhatIsDue(NotificationSchedule& schedule) {
+    while (const auto due = schedule.TakeDue(std::chrono::system_clock::now())) {
+        try {
+            engine::ShowOnDesktop(due->channel, due->notification);
+            schedule.MarkDelivered(due->id);
+        } catch (const std::system_error& error) {
+            // This one is lost, but a server may be there for the next.
+            Report(error);
+        }
+    }
+}
+
+void DeliverUntilNoneIsLeft(NotificationSchedule& schedule, engine::Alarm& alarm) {
+    for (auto pending = schedule.Pending(); !pending.empty(); pending = schedule.Pending()) {
+        alarm.SleepUntil(pending.front().notification.fireTime);
+        DeliverWhatIsDue(schedule);
+    }
+}
+
+void Serve(NotificationSchedule schedule) {
+    auto post = schedule.TakeNotifierPost();
+    if (!post) {
+        return;
+    }
+    engine::Alarm alarm(schedule.Folder());
+    if (daemon(0, 0) != 0) {
+        throw std::system_error(errno, std::generic_category(), "daemon");
+    }
+    while (post) {
+        DeliverUntilNoneIsLeft(schedule, alarm);
+        // A game that scheduled something just now saw the post taken and started nobody:
+        // leave first, then look once more.
+        post.reset();
+        if (!schedule.Pending().empty()) {
+            post = schedule.TakeNotifierPost();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("Usage: tolvane-notifier FOLDER\n", stderr);
+        return EXIT_FAILURE;
+    }
+    openlog("tolvane-notifier", LOG_PERROR, LOG_USER);
+    try {
+        Serve(NotificationSchedule(std::filesystem::absolute(argv[1])));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Report(error);
+        return EXIT_FAILURE;
+    }
+}

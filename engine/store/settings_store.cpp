@@ -1,0 +1,220 @@
+#include "engine/store/settings_store.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/posix/descriptor.h"
+#include "engine/store/save_file.h"
+
+namespace engine {
+
+/// The settings in memory, and what it takes to bring the file up to date with them.
+class SettingsStore::Impl {
+public:
+    Impl(std::filesystem::path path, std::chrono::milliseconds retryInterval)
+        : _path(std::move(path)), _retryInterval(retryInterval) {
+        try {
+            _settings = open().Read();
+            _loaded = true;
+        } catch (const AlreadyRunning&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            fail(error);
+            loadReadOnly();
+        }
+    }
+
+    const Settings& Read() const { return _settings; }
+
+    template <typename T>
+    const T* Find(std::string_view key) const {
+        const auto setting = _settings.find(key);
+        return setting == _settings.end() ? nullptr : std::get_if<T>(&setting->second);
+    }
+
+    template <typename T, typename Value>
+    void Set(std::string_view key, Value value) {
+        if (const T* old = Find<T>(key); old == nullptr || *old != value) {
+            Change(key)[std::string(key)] = T(value);
+        }
+    }
+
+    /// The settings, for a caller that is about to change `key`.
+    Settings& Change(std::string_view key) {
+        _changed.emplace(key);
+        return _settings;
+    }
+
+    void Wipe() {
+        _settings.clear();
+        _wiped = true;
+    }
+
+    void Commit() {
+        if (_failure ? std::chrono::steady_clock::now() >= _nextTry : hasChanges()) {
+            write();
+        }
+        // A retry writes everything, so these need not be kept for it.
+        _changed.clear();
+        _wiped = false;
+    }
+
+    void RetryBeforeClosing() {
+        if (_failure && !hasChanges()) {
+            write();
+        }
+    }
+
+    const std::optional<std::string>& Failure() const { return _failure; }
+    const std::optional<std::filesystem::path>& MovedAside() const { return _movedAside; }
+
+private:
+    bool hasChanges() const { return _wiped || !_changed.empty(); }
+
+    SaveFile& open() {
+        std::filesystem::create_directories(std::filesystem::absolute(_path).parent_path());
+        if (!_lock) {
+            _lock = posix::TryLock(_path.string() + ".lock");
+        }
+        if (!_lock) {
+            throw AlreadyRunning();
+        }
+        try {
+            return _file.emplace(SaveFile::Open(_path));
+        } catch (const SaveDamaged& damage) {
+            _movedAside = SaveFile::MoveAside(_path);
+            LogError("The save is damaged (" + std::string(damage.what()) + ") and was moved to " +
+                     _movedAside->string());
+            return _file.emplace(SaveFile::Open(_path));
+        }
+    }
+
+    void loadReadOnly() {
+        try {
+            _settings = SaveFile::ReadOnly(_path);
+            _loaded = true;
+        } catch (const std::runtime_error& error) {
+            LogWarning("Starting without a save: " + std::string(error.what()));
+        }
+    }
+
+    void write() {
+        try {
+            if (!_file) {
+                reopen().Replace(_settings);
+            } else if (_wiped) {
+                _file->Replace(_settings);
+            } else {
+                _file->Update(_settings, _changed);
+            }
+            _failure.reset();
+        } catch (const std::runtime_error& error) {
+            fail(error);
+        }
+    }
+
+    SaveFile& reopen() {
+        SaveFile& file = open();
+        // Days of play that were out of reach at launch must not give way to the blank game begun since.
+        if (!_loaded && !file.Read().empty()) {
+            throw std::runtime_error("an earlier save has become readable; restart the game to continue it");
+        }
+        _loaded = true;
+        return file;
+    }
+
+    void fail(const std::runtime_error& error) {
+        const auto* refusal = dynamic_cast<const std::system_error*>(&error);
+        const std::string reason = refusal != nullptr ? refusal->code().message() : error.what();
+        if (_failure != reason) {
+            LogError("Cannot save to " + _path.string() + ": " + reason);
+        }
+        _failure = reason;
+        _file.reset();  // Rolls back whatever was begun.
+        _nextTry = std::chrono::steady_clock::now() + _retryInterval;
+    }
+
+    std::filesystem::path _path;
+    std::chrono::milliseconds _retryInterval;
+    std::optional<posix::Descriptor> _lock;
+    std::optional<SaveFile> _file;  ///< Open exactly while there is no failure.
+
+    Settings _settings;
+    bool _loaded = false;  ///< The settings stem from the file.
+    SettingKeys _changed;
+    bool _wiped = false;
+
+    std::optional<std::string> _failure;
+    std::chrono::steady_clock::time_point _nextTry;
+    std::optional<std::filesystem::path> _movedAside;
+};
+
+SettingsStore::SettingsStore(std::filesystem::path path, std::chrono::milliseconds retryInterval)
+    : _impl(std::make_unique<Impl>(std::move(path), retryInterval)) {}
+
+SettingsStore::~SettingsStore() {
+    _impl->RetryBeforeClosing();
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    const auto* value = _impl->Find<int>(key);
+    return value != nullptr ? *value : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = _impl->Find<float>(key);
+    return value != nullptr ? *value : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = _impl->Find<std::string>(key);
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return _impl->Read().contains(key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    _impl->Set<int>(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    _impl->Set<float>(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    _impl->Set<std::string>(key, value);
+}
+
+void SettingsStore::AppendString(std::string_view key, std::string_view text) {
+    if (_impl->Find<std::string>(key) == nullptr) {
+        SetString(key, text);
+    } else {
+        std::get<std::string>(_impl->Change(key).find(key)->second) += text;
+    }
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    if (HasKey(key)) {
+        _impl->Change(key).erase(std::string(key));
+    }
+}
+
+void SettingsStore::DeleteAll() {
+    _impl->Wipe();
+}
+
+void SettingsStore::Commit() {
+    _impl->Commit();
+}
+
+const std::optional<std::string>& SettingsStore::WriteFailure() const {
+    return _impl->Failure();
+}
+
+const std::optional<std::filesystem::path>& SettingsStore::DamagedSave() const {
+    return _impl->MovedAside();
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/notify/notifications.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/detached_processes.h"
+#include "tests/support/eventually.h"
+#include "tests/support/notification_server.h"
+#include "tests/support/virtual_display.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using support::Eventually;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::SizeIs;
+
+Notification In(std::chrono::milliseconds delay, const std::string& text) {
+    return {"Tolvane", text, Color::Rgb(0x4fd8e8), std::chrono::system_clock::now() + delay};
+}
+
+/// A session without a notification server.
+class Notifying : public testing::Test {
+protected:
+    bool NotifierLeaves() {
+        return Eventually([this] { return notifiers.Running().empty(); }) && notifiers.Failures() == 0;
+    }
+
+    support::CapturedLog log;
+    support::TemporaryFolder folder;
+    support::PrivateBus bus;
+    support::DetachedProcesses notifiers;
+    const std::filesystem::path schedule = folder / "notifications";
+    Notifications notifications{schedule, TOLVANE_NOTIFIER};
+    Notifications undelivered{schedule, {}};
+};
+
+class NotifyingADesktop : public Notifying {
+protected:
+    support::VirtualDisplay display;
+    support::NotificationServer server;
+};
+
+TEST_F(NotifyingADesktop, WhatAClosedGameScheduledAppearsOnceUnlessCancelledOrReplaced) {
+    const auto play = [this] {
+        notifications.RegisterChannel({"story", "Tolvane Notifications", "Generic notifications"});
+        // Written before any notifier runs, so that a slow machine cannot deliver them first.
+        undelivered.Schedule(1, In(0s, "Replaced"));
+        undelivered.Schedule(2, In(0s, "Cancelled"));
+        notifications.Cancel(2);
+        notifications.Schedule(1, In(500ms, "Sam, <you> & me?"));
+        notifications.Schedule(3, In(700ms, "Response Needed."));
+    };
+    const auto start = std::chrono::system_clock::now();
+    ASSERT_EQ(support::ChildProcess::Fork(play).Wait(), 0);
+
+    ASSERT_TRUE(NotifierLeaves());
+    EXPECT_GE(std::chrono::system_clock::now(), start + 700ms);
+    EXPECT_THAT(server.Shown(), ElementsAre("Sam, &lt;you&gt; &amp; me?", "Response Needed."));
+    EXPECT_THAT(server.Shown("summary"), testing::Each("Tolvane"));
+    EXPECT_THAT(server.Shown("appname"), testing::Each("Tolvane Notifications"));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Delivered);
+    EXPECT_EQ(notifications.Status(2), NotificationStatus::Unknown);
+}
+
+TEST_F(NotifyingADesktop, OneSleepingNotifierFollowsEveryChange) {
+    for (int id = 1; id <= 3; ++id) {
+        notifications.Schedule(id, In(48h, "Later"));
+    }
+    EXPECT_THAT(notifiers.Running(), SizeIs(1));
+
+    notifications.Schedule(2, In(0s, "Sooner"));
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(2) == NotificationStatus::Delivered; }));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(3)));
+    for (int id = 1; id <= 3; ++id) {
+        notifications.Cancel(id);
+        EXPECT_EQ(notifications.Status(id), NotificationStatus::Unknown);
+    }
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Sooner"));
+}
+
+TEST_F(NotifyingADesktop, ALaunchResumesWhatARebootInterrupted) {
+    notifications.Resume();
+    EXPECT_THAT(notifiers.Running(), IsEmpty());
+
+    notifications.Schedule(1, In(48h, "Later"));
+    notifiers.KillAll();
+    undelivered.Schedule(1, In(-1h, "Missed"));
+    notifications.Resume();
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Missed"));
+}
+
+TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {
+    for (int round = 0; round < 100; ++round) {
+        notifications.Schedule(1, In(48h, "Later"));
+        notifications.Cancel(1);
+        std::this_thread::sleep_for(round * 5us);
+        notifications.Schedule(2, In(0s, "Now"));
+        ASSERT_TRUE(Eventually([this] { return notifications.Status(2) != NotificationStatus::Scheduled; }));
+    }
+    EXPECT_TRUE(NotifierLeaves());
+}
+
+TEST_F(Notifying, WithoutAServerNothingCountsAsDelivered) {
+    notifications.Schedule(1, In(0s, "Unseen"));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
+}
+
+TEST_F(Notifying, TheScheduleKeepsAnyTextAndPassesOverABrokenFile) {
+    const Notification written = In(2h, "\"Zoë\"\n\\ ");
+    undelivered.Schedule(30, written);
+    undelivered.Schedule(31, written);
+    std::filesystem::resize_file(schedule / "31.pending", file_size(schedule / "31.pending") - 2);
+
+    const auto pending = notifications.Pending();
+    ASSERT_THAT(pending, ElementsAre(Key(30)));
+    EXPECT_EQ(pending.at(30).text, written.text);
+    EXPECT_EQ(pending.at(30).fireTime, written.fireTime);
+    EXPECT_NEAR(pending.at(30).color.g, written.color.g, 1e-5);
+    EXPECT_THAT(notifiers.Running(), IsEmpty());
+}
+
+TEST_F(Notifying, AMissingProgramOrFolderIsOnlyLogged) {
+    Notifications(schedule, folder / "no-program").Schedule(1, In(1h, "Later"));
+    Notifications("/dev/null/no-folder", TOLVANE_NOTIFIER).Schedule(1, In(1h, "Later"));
+    EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("no-program"), HasSubstr("no-folder")));
+}
+
+}  // namespace
+}  // namespace engine

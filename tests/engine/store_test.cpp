@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "engine/store/data_folder.h"
+#include "engine/store/settings_store.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scoped_variable.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using support::ReadFile;
+using support::WriteFile;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::SizeIs;
+
+/// No file can grow beyond 64 KB while this lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{.rlim_cur = rlim_t{64} * 1024, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// Leaves a folder and its files only the given permissions, in a way that binds root too.
+class Restricted {
+public:
+    Restricted(fs::path folder, fs::perms permissions) : _folder(std::move(folder)) {
+        for (const fs::path& file : fs::directory_iterator(_folder)) {
+            fs::permissions(file, permissions);
+        }
+        fs::permissions(_folder, permissions);
+        constexpr uid_t kNobody = 65534;
+        EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
+    }
+    ~Restricted() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(_folder, fs::perms::owner_all);
+        for (const fs::path& file : fs::directory_iterator(_folder)) {
+            fs::permissions(file, fs::perms::owner_all);
+        }
+    }
+
+private:
+    fs::path _folder;
+};
+
+class Store : public testing::Test {
+protected:
+    Store() { fs::permissions(folder.Path(), fs::perms(0711)); }
+
+    void SaveAGame() const {
+        SettingsStore store(save);
+        store.SetInt("trust", 4);
+        store.SetString("dialogs", history);
+        store.Commit();
+    }
+
+    support::CapturedLog log;
+    support::TemporaryFolder folder;
+    const fs::path save = folder / "new folder?" / "save.db";
+    const std::string history = std::string(200'000, 'x');
+};
+
+TEST_F(Store, KeepsWhatWasCommittedAndNothingElse) {
+    const std::string awkward = "Zoë's \0 \xff"s;
+    {
+        SettingsStore store(save);
+        store.SetInt("introText", -7);
+        store.SetFloat("introtext", 2);
+        store.SetString("number", "12");
+        store.SetString("empty", "");
+        store.SetInt("gone", 1);
+        store.AppendString("dialogs", "@@");
+        store.Commit();
+        store.AppendString("dialogs", awkward);
+        store.DeleteKey("gone");
+        store.Commit();
+        store.SetInt("introText", 8);
+    }
+    const SettingsStore store(save);
+    EXPECT_EQ(store.GetInt("introText"), -7);
+    EXPECT_EQ(store.GetFloat("introtext"), 2);
+    EXPECT_EQ(store.GetString("number"), "12");
+    EXPECT_EQ(store.GetString("dialogs"), "@@" + awkward);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, AWipeKeepsOnlyWhatIsSetAfterIt) {
+    SaveAGame();
+    {
+        SettingsStore store(save);
+        store.SetInt("suspicion", 1);
+        store.DeleteAll();
+        store.SetInt("trust", 4);
+        store.Commit();
+    }
+    EXPECT_EQ(support::RunProgram({"sqlite3", save, "SELECT * FROM settings"}), "trust|4\n");
+}
+
+TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefault) {
+    SaveAGame();
+    support::RunProgram({"sqlite3", save,
+                         "INSERT INTO settings VALUES ('null', NULL), ('blob', x'01'), ('real', 1.5),"
+                         "('huge', 4294967297), ('text', '3'), (NULL, 1)"});
+    const SettingsStore store(save);
+    for (const char* key : {"null", "blob", "real", "huge", "text", "missing"}) {
+        EXPECT_EQ(store.GetInt(key, 9), 9) << key;
+    }
+    EXPECT_EQ(store.GetString("trust", "none"), "none");
+    EXPECT_EQ(store.GetFloat("trust", 0.5F), 0.5F);
+    EXPECT_EQ(store.GetInt("trust"), 4);
+}
+
+TEST_F(Store, AKillLeavesSomeWholeFrame) {
+    constexpr std::size_t kLineLength = 50;
+    const auto playForever = [this] {
+        SettingsStore store(save);
+        for (bool first = true;; first = false) {
+            const int frame = store.GetInt("frame") + 1;
+            if (frame % 7 == 0) {
+                const std::string dialogs = store.GetString("dialogs");
+                store.DeleteAll();
+                store.SetString("dialogs", dialogs);
+            }
+            store.AppendString("dialogs", std::string(kLineLength, 'x'));
+            store.SetInt("frame", frame);
+            store.Commit();
+            if (first) {
+                std::cout << frame << std::endl;
+            }
+        }
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 30; ++round) {
+        auto game = support::ChildProcess::Fork(playForever);
+        const int committed = std::stoi(game.FirstLine());
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
+        game.Kill();
+
+        const SettingsStore store(save);
+        ASSERT_GE(store.GetInt("frame"), committed);
+        ASSERT_EQ(store.GetString("dialogs").size(), store.GetInt("frame") * kLineLength);
+    }
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, EveryDamagedSaveIsMovedAsideAsItIs) {
+    SaveAGame();
+    const std::string sound = ReadFile(save);
+    support::RunProgram({"sqlite3", save, "ALTER TABLE settings RENAME value TO other"});
+    const std::vector<std::string> damaged = {
+        std::string(8192, '?'),
+        sound.substr(0, 1),
+        sound.substr(0, 16384),
+        sound.substr(0, sound.size() - 2000),
+        std::string(sound).replace(8192, 100, 100, '\xff'),
+        ReadFile(save),
+    };
+
+    std::vector<fs::path> movedTo;
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(movedTo.size());
+        WriteFile(save, bytes);
+        {
+            SettingsStore store(save);
+            ASSERT_TRUE(store.DamagedSave());
+            movedTo.push_back(store.DamagedSave().value_or(""));
+            EXPECT_FALSE(store.HasKey("trust"));
+            store.SetInt("trust", 1);
+            store.Commit();
+        }
+        EXPECT_EQ(SettingsStore(save).GetInt("trust"), 1);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(ReadFile(movedTo[i]) == damaged[i]) << i;
+    }
+}
+
+TEST_F(Store, AFullDiskIsReportedUntilARetrySucceeds) {
+    {
+        SettingsStore store(save, 0ms);
+        store.SetInt("gone", 1);
+        store.Commit();
+        {
+            const FullDisk full;
+            store.SetString("dialogs", history);
+            store.DeleteKey("gone");
+            store.Commit();
+            store.Commit();
+            EXPECT_TRUE(store.WriteFailure());
+            EXPECT_THAT(log.complaints, SizeIs(1));
+        }
+        store.Commit();
+        EXPECT_FALSE(store.WriteFailure());
+    }
+    const SettingsStore store(save);
+    EXPECT_TRUE(store.GetString("dialogs") == history);
+    EXPECT_FALSE(store.HasKey("gone"));
+}
+
+TEST_F(Store, AReadOnlySaveIsPlayedAndRetriedOnlyAfterThePauseOrOnClosing) {
+    SaveAGame();
+    {
+        std::optional<Restricted> readOnly(std::in_place, save.parent_path(), fs::perms(0555));
+        SettingsStore store(save, 1h);
+        EXPECT_THAT(store.WriteFailure(), Optional(HasSubstr("denied")));
+        store.SetInt("trust", store.GetInt("trust") + 1);
+        readOnly.reset();
+        store.Commit();
+        EXPECT_TRUE(store.WriteFailure());
+    }
+    EXPECT_EQ(SettingsStore(save).GetInt("trust"), 5);
+}
+
+TEST_F(Store, ASaveThatWasOutOfReachAtLaunchIsNotWrittenOver) {
+    SaveAGame();
+    {
+        std::optional<Restricted> closed(std::in_place, save.parent_path(), fs::perms::none);
+        SettingsStore store(save, 0ms);
+        closed.reset();
+        store.SetInt("trust", 1);
+        store.Commit();
+        EXPECT_THAT(store.WriteFailure(), Optional(HasSubstr("restart")));
+    }
+    EXPECT_EQ(SettingsStore(save).GetInt("trust"), 4);
+}
+
+TEST_F(Store, AGameBegunWithoutAFolderIsSavedOnceThereIsOne) {
+    WriteFile(save.parent_path(), "a file is in the way");
+    SettingsStore store(save, 0ms);
+    store.SetInt("trust", 1);
+    store.Commit();
+    EXPECT_TRUE(store.WriteFailure());
+
+    fs::remove(save.parent_path());
+    store.Commit();
+    EXPECT_EQ(support::RunProgram({"sqlite3", save, "SELECT * FROM settings"}), "trust|1\n");
+}
+
+TEST_F(Store, ASecondCopyIsTurnedAway) {
+    SettingsStore first(save);
+    EXPECT_THROW(SettingsStore{save}, AlreadyRunning);
+    first.SetInt("trust", 1);
+    first.Commit();
+    EXPECT_FALSE(first.WriteFailure());
+}
+
+TEST(DataFolder, FollowsTheUsersDataHome) {
+    const support::ScopedVariable home("HOME", "/home/sam");
+    const support::ScopedVariable unset("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(DataFolder(), "/home/sam/.local/share/tolvane");
+    const support::ScopedVariable data("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(DataFolder(), "/data/tolvane");
+}
+
+}  // namespace
+}  // namespace engine
