@@ -38,7 +38,9 @@ private:
         const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(_url)));
         reply->setReadBufferSize(static_cast<qint64>(_limits.maxBytes) + 1);
 
-        QTimer::singleShot(_limits.timeout, reply.get(), [this] { finish({.error = "Timed out"}); });
+        QTimer deadline;
+        deadline.start(_limits.timeout);
+        connect(&deadline, &QTimer::timeout, reply.get(), [this] { finish({.error = "Timed out"}); });
         connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] { receive(*reply); });
         connect(reply.get(), &QNetworkReply::finished, reply.get(), [&] { conclude(*reply); });
         exec();
