@@ -16,8 +16,9 @@ using OutputPtr = std::shared_ptr<StoryOutput>;
 /// One run of a body: a coroutine that makes each output only when it is asked for it. The body may
 /// `co_yield` an output, or another thread, whose outputs then come in its place without any embed.
 ///
-/// GCC 12 destroys a lambda twice when it is a temporary inside a `co_yield`. That is harmless for `[this]`;
-/// give a lambda that owns its captures a name first.
+/// GCC 12 miscompiles two things inside a `co_yield`. It destroys a temporary lambda twice, which is harmless
+/// for `[this]`: give a lambda that owns its captures a name first. And it frees the output that a `?:`
+/// picks: write `text(a ? "x" : "y")` or an `if`, never `a ? text("x") : text("y")`.
 class [[nodiscard]] StoryThread {
 public:
     class promise_type;
@@ -73,16 +74,20 @@ private:
     std::exception_ptr _error;
 };
 
+class ThreadFunction;
+
+template <class Function>
+concept MakesThread =
+    !std::same_as<Function, ThreadFunction> && std::is_invocable_r_v<StoryThread, const Function&>;
+
 /// Makes a fresh run of a passage's body, a link's action or a fragment; or is none.
 class ThreadFunction {
 public:
     ThreadFunction() = default;
     ThreadFunction(std::nullptr_t) {}
 
-    template <class Function>
-    requires(!std::same_as<Function, ThreadFunction> && std::is_invocable_r_v<StoryThread, const Function&>)
-        ThreadFunction(Function function)
-        : _callable(std::make_shared<Holder<Function>>(std::move(function))) {}
+    template <MakesThread Function>
+    ThreadFunction(Function function) : _callable(std::make_shared<Holder<Function>>(std::move(function))) {}
 
     /// A method of `object`, or a function that takes `*object`.
     template <class Object, std::invocable<Object&> Method>
