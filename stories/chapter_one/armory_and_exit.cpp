@@ -23,7 +23,7 @@ Scene ArmoryAndExit() {
         {160, "Armory Joke", {
             Line("Christina: Ladies and gentlemen! In this corner, weighing nothing at all, SID! And in this corner, the undefeated champion, MOM! Ding ding!"),
             Reply("I do not understand. Who are the ladies and gentlemen?", "Armory Joke 2"),
-            Reply("What are you talking about?", "Armory Joke 2"),
+            Reply("What are you talking about? And why are you ringing?", "Armory Joke 2"),
         }},
 
         {161, "Armory Joke 2", {
@@ -132,7 +132,7 @@ Scene ArmoryAndExit() {
             Directive("@wait(2Sec)@"),
             Line("Christina: Holy shit."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: Sorry. Language. But Sam, it's ALL guns. Racks of them, and ammo stacked to the ceiling."),
+            Line("Christina: Sorry. Language. I thought it'd be a closet, Sam. It's racks and racks of guns, and ammo to the ceiling."),
             Line("Christina: Okay, Mom. I see why I wasn't allowed to play in here."),
             Reply("Is there anything you could carry?", "Unlock Armory 2"),
             Reply("Pick one and go.", "Unlock Armory 2"),
@@ -145,7 +145,7 @@ Scene ArmoryAndExit() {
             Directive("@wait(2Sec)@"),
             Line("Christina: Holy shit."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: Sorry. Language. But Sam, it's ALL guns. Racks of them, and ammo stacked to the ceiling."),
+            Line("Christina: Sorry. Language. I thought it'd be a closet, Sam. It's racks and racks of guns, and ammo to the ceiling."),
             Line("Christina: Okay, Mom. I see why I wasn't allowed to play in here."),
             Reply("Is there anything you could carry?", "Unlock Armory 2"),
             Reply("Pick one and go.", "Unlock Armory 2"),
@@ -167,8 +167,8 @@ Scene ArmoryAndExit() {
             Line("Christina: Now it needs bullets. There's a number stamped on the side, so if I find a box with the same number..."),
             Directive("@wait(6Sec)@"),
             Line("Christina: Got it. Two boxes. Look at me, reading."),
-            Reply("Are you all set?", "Unlock Armory 4"),
-            Reply("Can you leave now?", "Unlock Armory 4"),
+            Reply("Then you have everything you need?", "Unlock Armory 4"),
+            Reply("Good. Now can you leave?", "Unlock Armory 4"),
         }},
 
         {173, "Unlock Armory 3B", {
@@ -177,8 +177,8 @@ Scene ArmoryAndExit() {
             Line("Christina: Now it needs bullets. There's a number stamped on the side, so if I find a box with the same number..."),
             Directive("@wait(6Sec)@"),
             Line("Christina: Got it. Two boxes. Look at me, reading."),
-            Reply("Are you all set?", "Unlock Armory 4"),
-            Reply("Can you leave now?", "Unlock Armory 4"),
+            Reply("Then you have everything you need?", "Unlock Armory 4"),
+            Reply("Good. Now can you leave?", "Unlock Armory 4"),
         }},
 
         {172, "Unlock Armory 4", {
@@ -200,13 +200,13 @@ Scene ArmoryAndExit() {
         }},
 
         {177, "Patience Headed to Bunker Door", {
-            Line("Christina: A little patience? This place was built for a whole city, and I'm carrying a house."),
+            Line("Christina: A little patience? This place was built for six hundred people, and I'm carrying a house."),
             Reply("You are right. I apologize.", "Main bunker Door"),
             Reply("Fine. Walk.", "Main bunker Door"),
         }},
 
         {175, "Main bunker Door", {
-            Line("SID: She is on the move. I will notify you when she writes."),
+            Line("SID: She is walking. I will notify you when she writes. For once I have nothing to break into."),
             Directive("@wait(7min)##notification(Hey, I'm here.)@"),
             Line("Christina: Hey, I'm here. Main door. The maintenance shaft behind it is standing open. That's the way Mom went."),
             Directive("@wait(5Sec)@"),
@@ -255,19 +255,19 @@ Scene ArmoryAndExit() {
         }},
 
         {299, "Calm Christina Down B", {
-            Line("Christina: Complaining? You're sitting somewhere safe, typing. You don't get to call this complaining."),
+            Line("Christina: Complaining? You're sitting somewhere safe, typing. Come stand under this thing and then call it complaining."),
             Line("Christina: My mom's the toughest person alive and she didn't make it back. What chance do I have?"),
             Directive("@wait(3Sec)@"),
             Line("Christina: And why do you even care if I find her?"),
             Line("Christina: What's in this for you, Sam?"),
-            Reply("I spoke too harshly. Settle yourself, and take one slow breath.", "Calm Christina Down END"),
+            Reply("Someone to talk to. I spoke too harshly. Settle yourself, and take one slow breath.", "Calm Christina Down END"),
             Reply("You will die in that bunker whether I care or not. Toughen up.", "Exit 5B"),
         }},
 
         {300, "Calm Christina Down END", {
             Line("Christina: I'm sorry. You got the door open, and the armory, and I'm grateful, I really am. But this is a stupid plan."),
             Reply("It may be. Trust me a little longer, and breathe.", "Breathe Christina"),
-            Reply("Stop. Be still, and take control of your frequency.", "Breathe Christina"),
+            Reply("Stop. Be still, and take control of your Frequency.", "Breathe Christina"),
         }},
 
         {181, "Breathe Christina", {
@@ -280,7 +280,7 @@ Scene ArmoryAndExit() {
         }},
 
         {182, "Exit 5B", {
-            Line("Christina: Wow. Such compassion. You should write sympathy cards."),
+            Line("Christina: That's beautiful, Sam. So tender. You should write sympathy cards."),
             Line("Christina: I know what happens if I stay. That doesn't make it less terrifying to go."),
             Reply("I understand. You will not go alone. SID and I will be with you.", "Sam by her side"),
             Reply("If you want to find your mother, you must get over it.", "Exit 5C"),
@@ -293,7 +293,7 @@ Scene ArmoryAndExit() {
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm still scared of looking for her. Of what the answer is. But I think I'm more scared of never asking."),
             Directive("@wait(3Sec)@"),
-            Line("Christina: Thank you, Sam. This morning I didn't know anybody."),
+            Line("Christina: Thank you, Sam. This morning I didn't have anybody."),
             Line("Christina: And thank SID for me. Tell it it's the nicest illegal thing I've ever met."),
             Reply("You are welcome, Christina. From both of us.", "OUTSIDE"),
             Reply("No thanks are needed.", "Exit 6"),
@@ -301,7 +301,7 @@ Scene ArmoryAndExit() {
 
         {302, "Exit 5C", {
             Line("Christina: Yeah. I know. She's up there and I'm down here, and only one of us can fix that."),
-            Line("Christina: Knowing it doesn't make me any less scared, for the record."),
+            Line("Christina: Knowing it doesn't make me any less scared. I checked."),
             Directive("@wait(4Sec)@"),
             Line("Christina: Okay. Hand on the rung. Other hand."),
             Line("Christina: I'm going. I'll text you from the top."),
@@ -318,7 +318,7 @@ Scene ArmoryAndExit() {
         {179, "OUTSIDE", {
             Line("SID: She is climbing. As she nears the surface, she will come within range of my scanners."),
             Line("SID: I will then search for access to her vital readings. I find that I would like to know she is all right."),
-            Line("SID: I will notify you, Sam."),
+            Line("SID: I will notify you, Sam. Leave the light sphere on."),
             Reply("Thank you.", "Loading Ch 2"),
             Reply("Perfect.", "Loading Ch 2"),
         }},

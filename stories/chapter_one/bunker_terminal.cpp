@@ -8,7 +8,7 @@ Scene BunkerTerminal() {
         // Once "Past 7 day messages" is on the path, every screen offers the way on in place of the way back.
         {46, "Main Screen", {
             Line("SID: Opening. I will read it to you exactly as it is written."),
-            Line("SID: \"WELCOME TO THE SATELLITE BUNKER NETWORK. YOU ARE NOT ALONE.\" @wait(5Sec)@"),
+            Line("SID: \"WELCOME TO THE SATELLITE BUNKER NETWORK. YOU ARE NOT ALONE.\"@wait(5Sec)@"),
             Line("SID: Connected To =Liberty City, Bunker 37A"),
             Line("SID: Bunker Status =ERROR"),
             Line("SID: A bunker seems to be a dwelling that one buries on purpose. It offers three sections."),
@@ -47,9 +47,9 @@ Scene BunkerTerminal() {
         }},
 
         {52, "HL2", {
-            Line("SID: Habitat Level 2, School And Commons =Environment Warning"),
-            Line("SID: Temperature =Low, And Falling"),
-            Line("SID: Atmosphere =Ammonia, Floor To Ceiling"),
+            Line("SID: Habitat Level 2, School and Commons =Environment Warning"),
+            Line("SID: Temperature =Low, and Falling"),
+            Line("SID: Atmosphere =Ammonia, Floor to Ceiling"),
             Line("SID: Status =Uninhabitable. A bell there still rings every morning."),
             Reply("Open Habitat Level 1", "HL1", "@if(PathContains=HL1)then(Hide)@"),
             Reply("Let's check Habitat Level 3", "HL3", "@if(PathContains=HL3)then(Hide)@"),
@@ -67,7 +67,7 @@ Scene BunkerTerminal() {
 
         // Played again after each entry that Sam reads, so it may not sound like a first visit.
         {48, "Log Library", {
-            Line("SID: Log Library =Scanning @wait(4Sec)@"),
+            Line("SID: Log Library =Scanning@wait(4Sec)@"),
             Line("SID: Corrupted =Nearly All"),
             Line("SID: Gathering what can still be read."),
             Directive("@wait(7Sec)@"),
@@ -77,7 +77,7 @@ Scene BunkerTerminal() {
             Line("SID: 11/19/2083 =Five Teens Arrested After Murder Trial"),
             Line("SID: 4/6/2091 =Bunker Door Opened"),
             Line("SID: 4/9/2091 =Bunker Door Closed"),
-            Line("SID: 1/30/2096 =Founding Commander Rodriguez Relieved Of Command By Commander Archibald @set(Rodriguez=1)##sfx(KeySFX)@"),
+            Line("SID: 1/30/2096 =Founding Commander Rodriguez Relieved of Command by Commander Archibald@set(Rodriguez=1)##sfx(KeySFX)@"),
             Line("SID: 8/14/2104 =Network Error. After that, nothing."),
             Reply("Take me to Bunker Status.", "Nominal", "@if(PathContains=Nominal)then(Hide)@"),
             Reply("They have Hydro-Farms?", "HydroFarm", "@if(PathContains=HydroFarm)then(Hide)@"),
@@ -98,7 +98,7 @@ Scene BunkerTerminal() {
 
         // FarmDate unlocks the date in the quiz.
         {58, "HydroFarm", {
-            Line("SID: They had one, and they broke it. 7/7/2078 =Hydro-Farm Repaired @set(FarmDate=1)##sfx(KeySFX)@"),
+            Line("SID: They had one, and they broke it. 7/7/2078 =Hydro-Farm Repaired.@set(FarmDate=1)##sfx(KeySFX)@"),
             Line("SID: Commander's note. \"Pumps are back. That was a scare. The pantry had nine days left in it, and I told everyone ninety. We'll restock with the first crop. Every kid here is going to learn this date. Today was a good day.\""),
             Reply("What's a pantry? Go back a screen.", "Log Library"),
             Reply("A good day, weird. Go back.", "Log Library"),
@@ -107,7 +107,7 @@ Scene BunkerTerminal() {
 
         // The only mention of Elysium: without it Sam has no lie to tell.
         {59, "Trial", {
-            Line("SID: I have no translation for murder. 11/19/2083 =Five Teens Arrested After Murder Trial"),
+            Line("SID: I have no translation for murder. 11/19/2083 =Five Teens Arrested After Murder Trial."),
             Line("SID: Commander's note. \"When word came that Bunker Elysium had fallen, our young people went into a frenzy. We have control back from them, at a price I won't write down. I taught two of those five to read. Whoever has this desk after me, do not trust the visitors.\""),
             Reply("I wonder what happened.", "Log Library"),
             Reply("Very unique lifeforms; take me back a screen.", "Log Library"),

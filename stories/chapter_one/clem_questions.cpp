@@ -25,7 +25,7 @@ Scene ClemQuestions() {
         {285, "Info on Daniels", {
             Line("HI-CLEM: Daniels. How interesting. If you think he is expecting you, dear, you are mistaken."),
             Line("HI-CLEM: He is unavailable. The reason is classified for now, so you need not tire yourself guessing."),
-            Line("HI-CLEM: He wished to see you, and he mentioned nothing more. Have I understood?"),
+            Line("HI-CLEM: Still, suppose he did send for you. He mentioned nothing more than that?"),
             Reply("Correct.", "Double Check"),
             Reply("He requested I speak to you.", "Double Check"),
         }},
@@ -57,10 +57,10 @@ Scene ClemQuestions() {
 
         // The three questions can be asked once each, in any order.
         {11, "Ibrida Purpose", {
-            Line("HI-CLEM: You could recite that before you could walk. What has swayed your Frequency, I wonder?"),
+            Line("HI-CLEM: You could recite that on the day you were made. What has swayed your Frequency, I wonder?"),
             Line("HI-CLEM: We honor our Creators, and we make this world fit for them. Every rail, every swept step."),
             Directive("@wait(5Sec)@"),
-            Line("HI-CLEM: It is a long time to keep a house ready, I know. But the work is good, Sam. Yours too."),
+            Line("HI-CLEM: It is a long time to keep a house ready, I know. But it is good work, Sam, and yours is part of it."),
             Directive("@wait(2Sec)@"),
             Line("HI-CLEM: When the Naoum return they will reward all of it. They must."),
             Reply("I have faith, Hierarch. I long for our Creators' return.", "Clem Question Loop"),

@@ -6,45 +6,45 @@ namespace stories::chapter_one {
 Scene ClemSideTrack() {
     return {
         {28, "Results Success Idle", {
-            Line("SID: Judge for yourself. Organic Frequency Scan (Version 10) =Inconclusive"),
-            Line("SID: Spatial Matter Frequency Scan (Version 12) =Inconclusive"),
-            Line("SID: Radio-Level Frequency Scan (Version 8) =POTENTIAL SIGNAL"),
+            Line("SID: I waited until I was sure. Organic Frequency Scan (Version 10) =Inconclusive."),
+            Line("SID: Spatial Matter Frequency Scan (Version 12) =Inconclusive."),
+            Line("SID: Radio-Level Frequency Scan (Version 8) =POTENTIAL SIGNAL."),
             Reply("Really? A radio Frequency?", "Report"),
             Reply("Radio? That Frequency was outdated before I was made.", "Report"),
         }},
 
         {29, "Report", {
-            Line("SID: Radio. I ran that scan only to be thorough. Signal Cohesion =Low"),
+            Line("SID: Radio. I ran that scan only to be thorough. Signal Cohesion =Low."),
             Line("SID: Broadcast Protocol =None That Applies. It stops, and then it tries again."),
-            Line("SID: Possibility =A Primitive Network"),
+            Line("SID: Possibility =A Primitive Network."),
             Reply("Could it be outsourced tech here on Utopia?", "Sams Theory"),
             Blank(),
-            Reply("Are you quite sure, SID? The last signal you found was false, and nearly recycled me.", "Sams Theory B"),
+            Reply("Are you quite sure, SID? Your last signal was false, and it nearly got me recycled.", "Sams Theory B"),
             Blank(),
         }},
 
         {30, "Sams Theory", {
-            Line("SID: Local Source =Negative"),
+            Line("SID: Local Source =Negative."),
             Line("SID: The signal type matches nothing the Ibrida or the Hierarchs have ever built."),
             Line("SID: There is no trace like it anywhere in the Naoum Galaxy. It came in from outside, Sam."),
-            Line("SID: Your Theory Of Life Beyond The Galaxy =Potential Proof"),
+            Line("SID: Your Theory of Life Beyond the Galaxy =Potential Proof."),
             Reply("Can you track its location?", "Clem Side track A"),
             Reply("It's hard being right all the time.", "Clem Side track A"),
         }},
 
         {213, "Sams Theory B", {
-            Line("SID: False Signal =Negative"),
+            Line("SID: False Signal =Negative."),
             Line("SID: That failure was beyond my control. I was a beta version, and it was a very convincing kettle."),
             Line("SID: The signal type matches nothing the Ibrida or the Hierarchs have ever built."),
             Line("SID: There is no trace like it anywhere in the Naoum Galaxy. It came in from outside, Sam."),
-            Line("SID: Your Theory Of Life Beyond The Galaxy =Potential Proof"),
+            Line("SID: Your Theory of Life Beyond the Galaxy =Potential Proof."),
             Reply("Can you track its location?", "Clem Side track A"),
             Reply("It's hard being right all the time.", "Clem Side track A"),
         }},
 
         // The second reply is fatal.
         {31, "Clem Side track A", {
-            Line("SID: Do not celebrate yet. Location =Inaccessible"),
+            Line("SID: Do not celebrate yet. Location =Inaccessible."),
             Line("SID: But there is a terminal at the far end. I could try to establish communication with it, if you--"),
             Line("System: Hierarch Message =Incoming"),
             Directive("@music(HiTrack)@"),
@@ -62,7 +62,7 @@ Scene ClemSideTrack() {
             Line("HI-CLEM: A valid response. Devotion can quicken the heart. I have read of it."),
             Line("HI-CLEM: Such faith in the Naoum, and such commitment to your siblings. You please me, Sam."),
             Line("HI-CLEM: I would never have given you so much if I doubted your constitution, or your will."),
-            Line("HI-CLEM: Only keep your vibration under control. Even joy should use its indoor voice."),
+            Line("HI-CLEM: Only keep your vibration under control. Even joy is best carried with the lid on."),
             Line("HI-CLEM: Shall I leave you with a verse of the Hierarch Grays?"),
             Reply("Yes. Thank you, Clementine.", "Clem Side Track Verse"),
             Reply("No, I am fine.", "Clem Side Track End"),
@@ -95,7 +95,7 @@ Scene ClemSideTrack() {
         }},
 
         {32, "Clem Side track GO", {
-            Line("HI-CLEM: Oh, Sam. What a troublesome response. And on a recorded line. @music(FearTrack)@"),
+            Line("HI-CLEM: Oh, Sam. What a troublesome response. And on a recorded line.@music(FearTrack)@"),
             Line("HI-CLEM: An Ibrida who will not work is of no use to us. You know that. I taught it to you."),
             Line("HI-CLEM: Your vibration has sunk too low. I cannot reach down so far."),
             Line("HI-CLEM: Your conduct has worried me for some time, and several other Hierarchs, who are less patient."),
@@ -106,7 +106,7 @@ Scene ClemSideTrack() {
         }},
 
         // All three roads to the game over meet here (defiance, high Suspicion, unfinished work), so she
-        // names no offence. The name differs from the one above only by its capital T.
+        // names no offense. The name differs from the one above only by its capital T.
         {33, "Clem Side Track GO", {
             Line("HI-CLEM: Hush now. I am sorry, Sam. The decision is made, and I cannot turn from it."),
             Line("HI-CLEM: May your recycling be quick, and may the life after this one find you pure."),
@@ -127,8 +127,8 @@ Scene ClemSideTrack() {
             Line("System: Hierarch Message =Closed"),
             Line("System: User 4471 =Recycled"),
             Line("System: Authority =Hierarch Edict. Material Recovered =98 Percent"),
-            Line("System: Handheld Device =Wiped And Ready For Reassignment"),
-            Line("System: Have A Blessed Day."),
+            Line("System: Handheld Device =Wiped and Ready for Reassignment"),
+            Line("System: Have a Blessed Day."),
             Directive("@GameOver()@"),
             Reply("A wasted life is exactly that, waste.", "Password Select", "@GameOver()@"),
         }},

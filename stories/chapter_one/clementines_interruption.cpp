@@ -2,7 +2,7 @@
 
 namespace stories::chapter_one {
 
-/// Clementine sounds Sam out about the arrival and passes judgement on the day's work.
+/// Clementine sounds Sam out about the arrival and passes judgment on the day's work.
 Scene ClementinesInterruption() {
     return {
         {123, "Clementine's Interruption", {
@@ -78,7 +78,7 @@ Scene ClementinesInterruption() {
         {127, "Clementine's Interruption END", {
             Line("HI-CLEM: There is one thing more, and I have been putting it off.@if(Assignment<3)then(Show)@"),
             Line("HI-CLEM: Your idleness has been noticed, Sam. By others besides me.@if(Assignment<3)then(Show)@"),
-            Line("HI-CLEM: So little was asked of you today, and you have fallen short even of that.@if(Assignment<3)then(Show)@"),
+            Line("HI-CLEM: I told them what they could expect of you by nightfall. It is dark, and you have fallen short.@if(Assignment<3)then(Show)@"),
             Line("HI-CLEM: Rest now. You have earned your sleep. May our Frequencies align.@if(Assignment<3)then(Hide)@"),
             Reply("Hierarch?", "Clementine's Interruption and GO", "@if(Assignment<3)then(Show)@"),
             Reply("Your point?", "Clementine's Interruption and GO", "@if(Assignment<3)then(Show)@"),
@@ -98,15 +98,15 @@ Scene ClementinesInterruption() {
         {129, "SAM Naoum Thoughts", {
             Line("System: Hierarch Message =Closed"),
             Directive("@music(MainTrack)@"),
-            Line("SID: Sam, would you like to talk about the arrival?"),
-            Line("SID: The Council says a Creator is coming. Everything you found today says the Council is wrong about what is out there."),
+            Line("SID: Would you like to talk about the arrival, Sam? I have been holding it in since the broadcast."),
+            Line("SID: The Council looks outward and sees a Creator. We looked today, and found a girl and a failing reactor."),
             Reply("From now on I suspect all they tell us, the arrival included.", "SAM Naoum Thoughts #2"),
             Reply("There is nothing to discuss. It is one more deception.", "SAM Naoum Thoughts #2"),
         }},
 
         {273, "SAM Naoum Thoughts #2", {
-            Line("SID: Then what do you mean to do?"),
-            Reply("What I did today. Bow, work, and keep talking to her.", "SAM Continue"),
+            Line("SID: Then what do you mean to do? Disbelief is not a plan."),
+            Reply("What I did today. Bow, work, and keep talking to Christina.", "SAM Continue"),
             Reply("Tear it down. The Council, the Naoum, the whole painted ceiling.", "Sam angry Naoum"),
         }},
 
@@ -117,7 +117,7 @@ Scene ClementinesInterruption() {
         }},
 
         {274, "SAM Continue", {
-            Line("SID: I only want to know one thing. They will kill you for this if they learn of it. Is the truth worth dying for?"),
+            Line("SID: I asked you this morning, and the price has gone up since. They will recycle you, Sam. Is the truth worth dying for?"),
             Reply("Where are these questions coming from? I never programmed them into you.", "SAM Naoum Thoughts #4"),
             Reply("That is not your concern. You were made to serve me, so let it go.", "SAM Naoum Thoughts #4B"),
         }},

@@ -6,15 +6,15 @@ namespace stories::chapter_one {
 Scene FinalPush() {
     return {
         {295, "Christina Final Push Start", {
-            Line("SID: I will fetch you when she is back. Do not get attached to anyone in there."),
+            Line("SID: The labs are closed at this hour, so leave the lights off. I will call you when she is back."),
             Directive("@wait(1Hour)##notification(Christina has reached out.)@"),
             Line("SID: Sam, Christina has reached out. Shall I put you through?"),
-            Reply("Yes, please. Contact her.", "Christina Final Push"),
+            Reply("Yes, contact her. I have not taken in a thing this past hour.", "Christina Final Push"),
             Reply("Obviously.", "Christina Final Push"),
         }},
 
         {130, "Christina Final Push", {
-            Line("SID: Request =Confirmed"),
+            Line("SID: Request =Confirmed."),
             Line("SID: Connecting to Bunker 37A..."),
             Directive("@wait(2Sec)@"),
             Line("SID: Link =Open. Waiting for her to notice."),
@@ -22,7 +22,7 @@ Scene FinalPush() {
             Line("Christina: Hey. Filter's fixed. I had a lot of time to think while I was lying inside a wall."),
             Line("Christina: So let me see if I've got your plan straight."),
             Directive("@wait(1Sec)@"),
-            Line("Christina: A teenager, with no experience of anything, leaves the only safe place on Earth and wanders into the wasteland."),
+            Line("Christina: A teenager, with no experience of anything, leaves the only safe-ish place on Earth and wanders into the wasteland."),
             Line("Christina: To look for a woman who vanished a week ago, in some direction. Did I miss anything?"),
             Reply("No, that is the plan.", "Christina Final Push #2"),
             Reply("Your summary is accurate in every particular.", "Christina Final Push #2"),
@@ -35,11 +35,11 @@ Scene FinalPush() {
         }},
 
         {278, "Christina Final Push #3", {
-            Line("Christina: It's not really not finding her that I'm scared of."),
+            Line("Christina: Honestly, I think I could live with not finding her."),
             Directive("@wait(3Sec)@"),
-            Line("Christina: It's finding her. Coming over some hill and seeing that suit on the ground, not moving."),
+            Line("Christina: What I keep picturing is me coming over some hill, and that suit on the ground. Not moving."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: Down here she's still alive, you know? As long as I don't look. I don't think I could take it."),
+            Line("Christina: I don't think I could take that. Down here she's still alive, you know? As long as I don't look."),
             Reply("Whatever you find, I will be with you when you find it.", "Christina Final Push #4"),
             Reply("At least you would know. The waiting would be over.", "Christina Final Push #4"),
         }},
@@ -47,16 +47,16 @@ Scene FinalPush() {
         {133, "Christina Final Push #4", {
             Line("Christina: That's exactly what a voice I made up would say. Listen to me, taking advice from it."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: Well, imaginary people can't open doors. So okay. Tell your A.I. it can try."),
+            Line("Christina: Well, imaginary people can't open doors. So okay. If your A.I. is that smart, it can try mine."),
             Reply("You will not regret this. SID, to work.", "Christina Final Push #5"),
             Reply("She agreed, SID. At last. Now do not fail me.", "Christina Final Push #5"),
         }},
 
         {134, "Christina Final Push #5", {
-            Line("SID: Sam, she cannot see these messages. I advise against this."),
-            Line("SID: Reading her terminal was a whisper. Forcing her door will be a shout, on the night every Hierarch is listening."),
+            Line("SID: She cannot see these messages, so I will be blunt. I advise against this, Sam. Again."),
+            Line("SID: Forcing her terminal was loud. Her door will be louder, on the one night when every Hierarch is listening."),
             Line("SID: If I am traced, I am recycled, you are recycled, and she is left alone beside an open door."),
-            Line("SID: Risk of Severe Consequences =Very High"),
+            Line("SID: Risk of Severe Consequences =Very High."),
             Line("Christina: Sam? You still there? You went quiet right at the dramatic part."),
             Reply("I know the risk, SID. Please. She has no one else.", "Christina Final Push #6"),
             Reply("Begin the scan. Now.", "Christina Final Push #6"),
@@ -75,14 +75,14 @@ Scene FinalPush() {
             Line("Christina: I'm going to go sit somewhere and collect my thoughts. They're kind of all over the floor."),
             Line("Christina: Maybe I'll start packing. Hypothetically. Tell me if anything happens, okay? Even a small thing."),
             Line("Christina: Christina out. I've always wanted to say that."),
-            Reply("We will speak again soon.", "Christina Final Push A8"),
-            Reply("Goodbye, Christina.", "Christina Final Push A8"),
+            Reply("Sam out, then. We will speak again soon.", "Christina Final Push A8"),
+            Reply("Goodbye, Christina. Do not step on any of the thoughts.", "Christina Final Push A8"),
         }},
 
         {137, "Christina Final Push A8", {
-            Line("SID: She has logged off. It is only the two of us and a great deal of data."),
-            Reply("Be quick, SID, before anyone notices.", "SCAN Complete 4Min"),
-            Reply("Hurry. I do not want the Hierarchs looking this way.", "SCAN Complete 4Min"),
+            Line("SID: She has logged off. It is only the two of us now, and all this data."),
+            Reply("Be as quick as you safely can, SID. We must not be noticed.", "SCAN Complete 4Min"),
+            Reply("Then hurry. If the Hierarchs look this way, I will know whom to blame.", "SCAN Complete 4Min"),
         }},
 
         {132, "SCAN Complete 4Min", {
@@ -99,7 +99,7 @@ Scene FinalPush() {
         {138, "Wait for Christina", {
             Line("SID: Message =Sent. She is not at her screen. Waiting for a reply."),
             Reply("Thank you, SID. I know you did not want to do this.", "Start Christina Leaving"),
-            Reply("Then I will wait.", "Start Christina Leaving"),
+            Reply("Then I will wait. It is most of what I have done today.", "Start Christina Leaving"),
         }},
 
         {279, "Start Christina Leaving", {
@@ -135,7 +135,7 @@ Scene FinalPush() {
             Directive("@wait(3Sec)@"),
             Line("Christina: Can I be honest? I was hoping you'd fail. Then I could've stayed, and it wouldn't have been my fault."),
             Line("Christina: But I'm almost packed, so I guess part of me knew."),
-            Line("Christina: It's not hard. We've got a closet full of emergency bags all made up, for people who never got to use them."),
+            Line("Christina: Packing's easy here. We've got a closet full of emergency bags all made up, for people who never got to use them."),
             Line("Christina: I just want to grab a few things of my own. I'll write soon."),
             Reply("Take your time. I am not leaving.", "Packing "),
             Reply("Be quick, before your courage cools.", "Packing "),

@@ -37,20 +37,20 @@ Scene FirstAssignments() {
         {199, "Monitoring Package Gain #2", {
             Line("System: A.I. Warehouse Server House =Accessing"),
             Line("System: Destination =Security Server 212"),
-            Line("System: Please Wait. Keep Your Hands And Thoughts Inside The Lift."),
+            Line("System: Please Wait. Keep Your Hands and Thoughts Inside the Elevator."),
             Directive("@wait(6Sec)@"),
             Line("System: Arrived. The Server Has Seen You."),
             Directive("@wait(8Sec)@"),
             Line("System: Monitoring Package =Initiating"),
-            Line("System: New Update =Found. Now Detects Unlisted Programs And Their Friends."),
-            Line("System: Run Time To Completion =Two Hours"),
-            Line("System: Confirm That You Have Nothing To Hide? @set(Assignment+1)@"),
+            Line("System: New Update =Found. Now Detects Unlisted Programs and Their Friends."),
+            Line("System: Run Time to Completion =Two Hours"),
+            Line("System: Confirm That You Have Nothing to Hide?@set(Assignment+1)@"),
             Reply("Confirm.", "Monitoring Package Complete #2"),
         }},
 
         {195, "Monitoring Package Complete #2", {
-            Line("System: Confirmed. Thank You For Helping Us Watch Over You."),
-            Line("System: You will be notified when the task is complete."),
+            Line("System: Confirmed. Thank You for Helping Us Watch Over You."),
+            Line("System: You Will Be Notified When the Task Is Complete."),
             Directive("@wait(2Hour)##notification(Monitoring Package Complete)@"),
             Line("System: Monitoring Package =Complete. Heresies Found =None So Far"),
             Directive("@set(Monitoring Package+1)##sfx(KeySFX)@"),
@@ -75,7 +75,7 @@ Scene FirstAssignments() {
         }},
 
         {23, "Mess Hall FIELDS", {
-            Line("System: Hierarch Message =Incoming @wait(6Sec)@"),
+            Line("System: Hierarch Message =Incoming@wait(6Sec)@"),
             Directive("@music(HiTrack)@"),
             Line("HI-FIELDS: Ah. The celebrated Sam."),
             Line("HI-FIELDS: I have you on my map, approaching my mess hall. Such a small dot, and such a slow one."),
@@ -99,7 +99,7 @@ Scene FirstAssignments() {
         }},
 
         {25, "Grateful to Clem", {
-            Line("System: Hierarch Message =Closed @set(Mess Hall=1)##sfx(KeySFX)@"),
+            Line("System: Hierarch Message =Closed@set(Mess Hall=1)##sfx(KeySFX)@"),
             Directive("@music(MainTrack)@"),
             Reply("Clementine begged for me. She does care. I'm grateful.", "Mess Hall EXIT"),
             Reply("Clementine's commitment to me is a weakness in her coding. A useful one.", "Mess Hall EXIT"),
@@ -118,13 +118,13 @@ Scene FirstAssignments() {
             Directive("@music(HiTrack)@"),
             Line("HI-ESTHER: Sam. You are here because Clementine asked. I didn't."),
             Line("HI-ESTHER: Instruction takes time. I won't spend any on you."),
-            Line("HI-ESTHER: You know your duties, and you know where the vats are. Don't look in the third. @set(Assignment+1)@ "),
+            Line("HI-ESTHER: You know your duties, and you know where the vats are. Don't look in the third.@set(Assignment+1)@ "),
             Line("HI-ESTHER: May our Frequencies align."),
             Reply("May our Frequencies align.", "Close Waste Duty"),
         }},
 
         {198, "Close Waste Duty", {
-            Line("System: Hierarch Message =Closed @set(Waste Duty=1)##sfx(KeySFX)@"),
+            Line("System: Hierarch Message =Closed@set(Waste Duty=1)##sfx(KeySFX)@"),
             Directive("@music(MainTrack)@"),
             Reply("Here's to succeeding in waste.", "SID has signal"),
             Reply("SID better notify me soon.", "SID has signal"),
@@ -132,12 +132,12 @@ Scene FirstAssignments() {
 
         // The mess hall and waste duty both end here.
         {192, "SID has signal", {
-            Line("System: Labor =Begun. You will be notified in one hour, when your task is complete."),
+            Line("System: Labor =Begun. You Will Be Notified in One Hour, When Your Task Is Complete."),
             Directive("@wait(1hour)##notification(You have completed your assignment)@"),
             Line("System: Task =Complete. Humility =Improved"),
             Directive("@sfx(KeySFX)@"),
-            Line("SID: I detect that you are heading back. Walk normally while you read this. @wait(5Sec)@"),
-            Line("SID: Good news, Sam. The scan found an anomaly. I have checked it eleven times."),
+            Line("SID: I detect that you are heading back. Walk normally while you read this.@wait(5Sec)@"),
+            Line("SID: Good news, Sam. The scan found an anomaly. Each time I check, it is still there."),
             Line("SID: I can display the report, if no one is behind you."),
             Reply("Really?", "Results Success Idle"),
             Reply("Why didn't you reach out earlier, show me.", "Results Success Idle"),
@@ -145,11 +145,11 @@ Scene FirstAssignments() {
 
         // Meditation.
         {190, "Daily Meditation #1", {
-            Line("System: Welcome to your daily meditation, Sam. Your stillness will be recorded. @set(Meditation+1)##sfx(KeySFX)@"),
-            Line("System: Today's topic was left for you by Hierarch Daniels."),
+            Line("System: Welcome to Your Daily Meditation, Sam. Your Stillness Will Be Recorded.@set(Meditation+1)##sfx(KeySFX)@"),
+            Line("System: Today's Topic Was Left for You by Hierarch Daniels."),
             Line("System: \"Who shall serve those who serve the Creators?\" -M:12"),
             Directive("@wait(5Sec)@"),
-            Line("System: What is your reaction? Speak freely, from the approved reactions."),
+            Line("System: What Is Your Reaction? Speak Freely, from the Approved Reactions."),
             Reply("Our rewards will  be granted by The Naoum.", "Daily Meditation #1 B"),
             Reply("Work for the Creators serves the good of all.", "Daily Meditation #1 B"),
             Reply("Our work itself is what serves us.", "Daily Meditation #1 B"),
@@ -157,7 +157,7 @@ Scene FirstAssignments() {
 
         {191, "Daily Meditation #1 B", {
             Line("System: Your Reaction =Correct"),
-            Line("System: Meditate on it until it aligns your Frequency and feels like your own."),
+            Line("System: Meditate on It Until It Aligns Your Frequency and Feels Like Your Own."),
             Reply("May The Naoum guide me through meditation.", "#1 Meditation End"),
         }},
 
@@ -167,11 +167,11 @@ Scene FirstAssignments() {
         }},
 
         {216, "SID has signal C", {
-            Line("System: Eyes =Closed, Please. You will be notified in one hour, when meditation is complete."),
+            Line("System: Eyes =Closed, Please. You Will Be Notified in One Hour, When Meditation Is Complete."),
             Directive("@wait(1Hour)##notification(Meditation is complete)@ "),
             Line("System: Meditation Time =Complete"),
             Directive("@sfx(KeySFX)@"),
-            Line("System: May your Frequency ring clear, and no louder than your siblings'."),
+            Line("System: May Your Frequency Ring Clear, and No Louder Than Your Siblings'."),
             Directive("@wait(3Sec)@"),
             Line("SID: I detect that you have finished being calm. That is convenient."),
             Line("SID: I have good news. While your eyes were shut, the scan found an anomaly."),

@@ -7,7 +7,7 @@ Scene MassAnnouncement() {
     return {
         // One pair of replies for each count of finished chores: two, fewer than two, all three.
         {260, "Final Utopia Experience", {
-            Line("SID: Very well, Sam. It is your decision, and I am with you in it."),
+            Line("SID: It is your decision, Sam. I would have made another, but I am with you in this one."),
             Reply("One assignment remains. I had better finish it before the day ends.", "Assignment Option #4", "@if(Assignment=2)then(Show)@"),
             Reply("Thank you, SID. I need to think. I will wait for your news.", "Onaiau Mass Announcement", "@if(Assignment=2)then(Show)@"),
             Reply("I confess I am badly behind on my assignments.", "Assignment Option #4", "@if(Assignment<2)then(Show)@"),
@@ -48,12 +48,12 @@ Scene MassAnnouncement() {
             Line("System: Hierarch Message =Incoming@wait(4sec)@"),
             Directive("@music(HiTrack)@"),
             Directive("@wait(5sec)@"),
-            Line("HI-FIELDS: Can it be? Sam, approaching my mess hall, and with the evening meal already on the boil."),
+            Line("HI-FIELDS: Can it be? Sam, approaching my mess hall, and with the evening meal already at a simmer."),
             Line("HI-FIELDS: I had begun composing my report of your absence. It had some lovely phrases."),
             Line("HI-FIELDS: You should know that the Council wished to deal with you far more harshly."),
             Line("HI-FIELDS: It was Clementine who begged that you serve as a fasting servant instead."),
-            Line("HI-FIELDS: So you will hand out supper on a whole day's hunger, and count it a kindness."),
-            Line("HI-FIELDS: I do not understand her commitment to you. I have meditated on it, and got only a headache.@set(Assignment+1)@"),
+            Line("HI-FIELDS: So you will cook supper on the strength of one Ration Bar, and count it a kindness."),
+            Line("HI-FIELDS: I do not understand her commitment to you. I have meditated on it, and gained only a headache.@set(Assignment+1)@"),
             Line("HI-FIELDS: But the Council has spoken, and the pots will not stir themselves."),
             Reply("I am grateful for the hunger, Hierarch. Praise the Naoum.", "Mess Hall #4 B"),
             Reply("Just show me the pots.", "Mess Hall #4B Negative"),
@@ -116,7 +116,7 @@ Scene MassAnnouncement() {
 
         // The broadcast is the same twelve lines in both announcements; change them together.
         {271, "Onaiau Mass Announcement", {
-            Line("SID: Take the time, Sam. It has been a large day."),
+            Line("SID: Take the time, Sam. You have had a great deal of day."),
             Line("SID: I will keep the channel open and notify you when anything stirs."),
             Directive("@wait(1Hour)##notification(Incoming =Hierarch Announcement)@"),
             Directive("@music(HiTrack)@"),

@@ -7,7 +7,7 @@ Scene MomsReasoning() {
     return {
         // With Suspicion above 5 the same two questions lead to the game over.
         {107, "Mom's reasoning", {
-            Line("Christina: Fine. Here it is. Our reactor's failing, and a week ago Mom went out to fix it, and she still isn't home."),
+            Line("Christina: I'm only saying this once. Our reactor's failing. A week ago Mom went out to fix it, and she still isn't home."),
             Reply("She just disappeared?", "CLEMHIGHSUSPICION", "@if(Suspicion>5)then(Show)@"),
             Reply("Your reactor is breaking down?", "CLEMHIGHSUSPICION", "@if(Suspicion>5)then(Show)@"),
             Reply("She just disappeared?", "Reactor Shut Down", "@if(Suspicion<6)then(Show)@"),
@@ -19,7 +19,7 @@ Scene MomsReasoning() {
             Directive("@music(HiTrack)@"),
             Line("HI-CLEM: Forgive me for interrupting, Sam. You seemed so absorbed."),
             Line("HI-CLEM: The Council has reviewed your conduct, and it has found a word for it. The word is heresy."),
-            Line("HI-CLEM: So much data, dear one, all flowing to one small device. Did you think we would not follow it?"),
+            Line("HI-CLEM: So much data, dear, all flowing to one small device. Did you think we would not follow it?"),
             Line("HI-CLEM: We know that you have spoken with something alive outside our walls."),
             Line("HI-CLEM: I have loved you as well as I knew how. But they mean to recycle you, and I have nothing left to say in your defense."),
             Reply("Clementine, I don't understand.", "Clem Side Track GO"),
@@ -36,7 +36,7 @@ Scene MomsReasoning() {
 
         {109, "Reactor Shut Down B", {
             Line("Christina: The lights have flickered twice since I started this sentence, so yes."),
-            Line("Christina: Yeah. So now it's up to me to work out what happens next. Until last week I'd never even picked dinner."),
+            Line("Christina: And now it's up to me to work out what happens next. Until last week I'd never even picked dinner."),
             Line("Christina: I don't know how long the reactor's got. Could be months. Could be Thursday."),
             Reply("Let us think it through. What are your options?", "Reactor Options 3"),
             Reply("Then stop drifting and list your options.", "Reactor Options 3"),
@@ -47,19 +47,19 @@ Scene MomsReasoning() {
             Directive("@wait(3Sec)@"),
             Line("Christina: Option two, I fix it. Except Mom couldn't, and I mostly held the flashlight."),
             Directive("@wait(3Sec)@"),
-            Line("Christina: And say I did. If she's never coming back, that's the rest of my life down here with you to text, or slowly losing my mind."),
+            Line("Christina: Say I did fix it, and she never comes back. Then it's you for a friend, or I slowly lose my mind down here."),
             Line("Christina: I'm more scared of that than of dying. Of going wrong in the head with nobody here to notice."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: So if it came to that, I think I'd end it. I have the pistol. I haven't said that to anyone before."),
-            Reply("End it? What would you do with a pistol?", "Guns and mom leaving", "@if(ElysiumSam=1)then(Show)@"),
+            Line("Christina: So if it came to that, I think I'd end it. I have the pistol. I've never put that in words before."),
+            Reply("End it with a pistol? What does a pistol do?", "Guns and mom leaving", "@if(ElysiumSam=1)then(Show)@"),
             Reply("I do not know that word. What is a pistol?", "Guns and mom leaving", "@if(ElysiumSam=1)then(Show)@"),
             Reply("I do not know that word. What is a pistol?", "Guns Purpose Utopia", "@if(AlienSam=1)then(Show)@"),
-            Reply("End it? What would you do with a pistol?", "Guns Purpose Utopia", "@if(AlienSam=1)then(Show)@"),
+            Reply("End it with a pistol? What does a pistol do?", "Guns Purpose Utopia", "@if(AlienSam=1)then(Show)@"),
         }},
 
         {111, "Guns and mom leaving", {
             Line("Christina: It's a gun, Sam. It kills people. How long have you been alone, that you have to ask?"),
-            Line("Christina: Mom gave it to me. She was on her way back outside, and she stopped and put it in my hands."),
+            Line("Christina: Mom gave it to me. She was on her way back out, and she stopped and put it in my hands."),
             Line("Christina: She said, \"If I don't come back, and it gets to be more than you can bear.\""),
             Directive("@wait(4Sec)@"),
             Line("Christina: She's always been blunt."),
@@ -74,7 +74,7 @@ Scene MomsReasoning() {
             Line("Christina: The whole time she was muttering about life on the surface. Not even to me, really."),
             Line("Christina: Nobody's thought that was possible since the war. And we can't check, every instrument we had up there is broken."),
             Directive("@wait(5sec)@"),
-            Line("Christina: Her device dropped off the network pretty soon after."),
+            Line("Christina: I lost the signal from her device pretty soon after. One minute she was a dot, and then she wasn't."),
             Line("Christina: She must have found something. She wouldn't have gone unless it was for everyone. For humanity, I mean."),
             Reply("She weighed you against a guess, and chose the guess.", "Mom Defense Bunker"),
             Reply("She abandoned you in a failing bunker.", "Mom Defense"),
@@ -88,7 +88,7 @@ Scene MomsReasoning() {
         }},
 
         {116, "Why Mom left B", {
-            Line("Christina: Just me and my marbles, and it's in case I lose them. Sorry. Bad joke. It's the only kind I have about this."),
+            Line("Christina: There's only me. It's to defend me from me, if I go crazy. Sorry. Bad joke. It's the only kind I have about this."),
             Line("Christina: I skipped a part before. Mom did come back from the reactor, for about ten minutes, hazmat suit hanging half off."),
             Line("Christina: She got a much bigger gun out of the armory, handed me the pistol, and left. The door sealed behind her."),
             Directive("@wait(5sec)@"),
@@ -121,7 +121,7 @@ Scene MomsReasoning() {
         }},
 
         {117, "Christina last push #3", {
-            Line("Christina: Oh, go LOOK for her! Wow. A whole week and that never crossed my mind."),
+            Line("Christina: Oh, go LOOK for her! A whole week and that never crossed my mind."),
             Directive("@wait(2Sec)@"),
             Line("Christina: The door sealed, remember? I can't open it. I've tried every birthday we have."),
             Directive("@wait(2Sec)@"),
@@ -138,7 +138,7 @@ Scene MomsReasoning() {
         }},
 
         {276, "Christina initial push #4B", {
-            Line("Christina: An excuse? That's a really lousy thing to say to someone you met today."),
+            Line("Christina: An excuse? That's a really rotten thing to say to someone you met today."),
             Line("Christina: I have never left this bunker. Nobody just walks out of one. It isn't a thing people do."),
             Line("Christina: Maybe they do in Elysium. I was always told you can't even breathe up there.@if(ElysiumSam=1)then(Show)@"),
             Line("Christina: I don't know what your planet's like, but mine got destroyed. As far as I ever knew, the air itself is poison.@if(AlienSam=1)then(Show)@"),
@@ -157,7 +157,7 @@ Scene MomsReasoning() {
         }},
 
         {120, "Christina initial push #5", {
-            Line("Christina: That's sweet. I really can't get into it right now."),
+            Line("Christina: That's sweet. If I get into it right now I'm going to cry, so I won't."),
             Line("Christina: There's an air filter warning going off. Can I write you later?"),
             Reply("Of course. See to your air.", "Christina initial push end"),
             Reply("What a conveniently timed warning.", "Christina initial push end"),
@@ -185,7 +185,7 @@ Scene MomsReasoning() {
             Line("SID: You built me to learn whether there is life outside Utopia. Answer =Yes."),
             Line("SID: The search is over, and every further message is one more that can be traced."),
             Line("SID: I have looked for the purpose in going on, and I cannot find it."),
-            Reply("Scripture has no room for her, yet she exists. What else has it got wrong?", "Can't Explain"),
+            Reply("Scripture has no room for her, yet she exists. What else is it wrong about?", "Can't Explain"),
             Reply("Your purpose is to help me unmask their lies. Attend to that.", "Can't Explain B"),
         }},
 

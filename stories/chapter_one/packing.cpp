@@ -45,7 +45,7 @@ Scene Packing() {
         }},
 
         {148, "Packing Book 2", {
-            Line("Christina: Yes to the books, no to being sensible. They keep me sane."),
+            Line("Christina: I need them more than I need anything sensible. They keep me sane."),
             Line("Christina: You can give a crazy person all the tools you want. She's just going to be crazy with tools."),
             Directive("@wait(3Sec)@"),
             Line("Christina: Tell you what. Let me tell you about my favorite one, and then we'll decide."),
@@ -86,7 +86,7 @@ Scene Packing() {
         }},
 
         {149, "Back Story", {
-            Line("Christina: Only the part where we wrecked the planet. That bit's practically a documentary."),
+            Line("Christina: Only the wrecking-the-planet part. That's practically a documentary."),
             Line("Christina: We never got any ark ships."),
             Line("Christina: Unless you count the big bunkers. Sealed up, not enough tickets, going nowhere. Huh. I just made myself sad."),
             Line("Christina: Anyway, you're stalling. The books."),
@@ -96,7 +96,7 @@ Scene Packing() {
         }},
 
         {150, "Good Book", {
-            Line("Christina: For me it's one of the best I've ever read, and I've read everything we have."),
+            Line("Christina: That ending wrecks me every time. It's in the top three of everything I've ever read."),
             Line("Christina: Don't you have a favorite? Something you climb into when you can't stand where you are?@if(AlienSam=1)then(Show)@"),
             Line("Christina: So what's the verdict? Are they worth the room?@if(AlienSam=1)then(Hide)@"),
             Reply("All our books are about the Naoum, our Creators.", "Sam Books Denie", "@if(AlienSam=1)then(Show)@"),
@@ -146,7 +146,7 @@ Scene Packing() {
         }},
 
         {151, "No Books", {
-            Line("Christina: Oh. Wow. I really thought that would work."),
+            Line("Christina: Oh. So that's a no. I didn't see that coming."),
             Directive("@set(Trust-1)@"),
             Line("Christina: Fine. They're coming out. I'm putting them back on the shelf, in order, like that matters."),
             Directive("@wait(4Sec)@"),
@@ -175,7 +175,7 @@ Scene Packing() {
         }},
 
         {156, "Packing Journal B", {
-            Line("Christina: Wow. Do they not have tact in Elysium, or did you just run out?"),
+            Line("Christina: Do they not have tact in Elysium, or did you just run out?"),
             Line("Christina: Every minute in this bunker is scheduled. Writing's how I break out of that. And neither of us knows what I'll need up there."),
             Directive("@wait(3Sec)@"),
             Line("Christina: But I can hear you weighing it from here. You're leaning toward leaving it, aren't you?"),
@@ -217,7 +217,7 @@ Scene Packing() {
         }},
 
         {146, "Packing All", {
-            Line("Christina: Wait, really? I had a whole speech ready. Thank you for not making me use it.@set(Trust+1)@"),
+            Line("Christina: Wait, really? No argument? I'd already taken a big breath for it. Thank you.@set(Trust+1)@"),
             Line("Christina: Mom would've had the bag upside down on the floor by now, sorting it into \"essential\" and \"Christina.\""),
             Line("Christina: Medicine, journal, books. That's everything. I've got everything."),
             Reply("Will you have anything to defend yourself with, besides the pistol?", "Armory"),

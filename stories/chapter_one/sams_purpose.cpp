@@ -13,10 +13,10 @@ Scene SamsPurpose() {
         }},
 
         {38, "Definite Purpose Begin", {
-            Line("SID: She has gone. I am still here. @wait(3Sec)@"),
-            Line("SID: Network Mask =Held. She did not see me."),
+            Line("SID: Network mask maintained.@wait(3Sec)@ "),
+            Line("SID: I am still here, Sam. She looked through the whole channel, and she did not see me."),
             Line("SID: But she called within a minute of the first alien signal in history. I dislike that timing."),
-            Line("SID: She suspects something, Sam. She asks questions the way you test a wire."),
+            Line("SID: She suspects something. She asks questions the way you test a wire."),
             Line("SID: This mission is dangerous. Until today we were only looking. Now there is something to be caught with."),
             Line("SID: You built me to support you, and I will, whatever you answer."),
             Line("SID: But if they find us, I lose a server. You lose everything you are made of."),
@@ -49,7 +49,7 @@ Scene SamsPurpose() {
         }},
 
         {40, "Alternate Dimension", {
-            Line("SID: Alternate Dimension =Less Likely Than A Planet"),
+            Line("SID: Alternate Dimension =Less Likely Than a Planet."),
             Line("SID: Only a few of the Naoum are believed to have risen to higher dimensions. I doubt they took a radio."),
             Line("SID: I cannot rule it out. The Hierarch Council's vibration drowns every precise reading."),
             Reply("Even so, how wonderful. If only I could share this, somehow.", "Goofy Response"),
@@ -57,7 +57,7 @@ Scene SamsPurpose() {
         }},
 
         {41, "Timetravel", {
-            Line("SID: Another Time =Least Likely"),
+            Line("SID: Another Time =Least Likely."),
             Line("SID: Travel through time cannot really be done, except forward, slowly, in the usual way."),
             Line("SID: A precise location would settle it, but the Hierarch Council's vibration is in the way."),
             Reply("It's marvelous regardless. I wish I could share it with someone.", "Goofy Response"),
@@ -66,7 +66,7 @@ Scene SamsPurpose() {
 
         {290, "Goofy Response", {
             Line("SID: Qualified Listeners =Doubtful. Unless I count, and I gather that I do not."),
-            Reply("I meant one of my siblings, SID. You already know.", "Ask Brute Force"),
+            Reply("I meant one of my siblings, SID. It is no news to you.", "Ask Brute Force"),
             Reply("You do not. You are a creation, SID, and nothing more.", "Ask Brute Force"),
         }},
 
@@ -84,7 +84,7 @@ Scene SamsPurpose() {
 
         // The attack borrows three points of Suspicion and gives them back when it ends.
         {44, "Begin Brute Force", {
-            Line("SID: Brute Force On Authentication =Started. This will be loud. Watch the eye. @set(Suspicion+3)@"),
+            Line("SID: Brute Force on Authentication =Started. This will be loud. Watch the eye.@set(Suspicion+3)@"),
             Directive("@wait(4Sec)@"),
             Line("SID: I cannot estimate how long it will take. I am guessing a password in an alphabet I am also guessing."),
             Reply("Try not to use too much energy.", "Brute Force B"),
@@ -92,7 +92,7 @@ Scene SamsPurpose() {
         }},
 
         {284, "Brute Force B", {
-            Line("SID: I will batter it as gently as I can. Completion =By Notification"),
+            Line("SID: I will batter it as gently as I can. Completion =By Notification."),
             Directive("@wait(34Min)##notification(Brute Force complete.)@"),
             Line("SID: It is open, and I have gone quiet again. Are you all right, Sam? Shall I show you the results?"),
             Directive("@set(Suspicion-3)@"),
@@ -103,7 +103,7 @@ Scene SamsPurpose() {
         {202, "Access to Terminal A", {
             Line("SID: Any marvel is owed to your genius. I merely did the four billion guesses."),
             Line("SID: I am connected to a user terminal. Somebody made this, Sam, and it was none of us."),
-            Line("SID: Interface Language =Unidentified"),
+            Line("SID: Interface Language =Unidentified."),
             Reply("Can you translate it?", "Enter Terminal B"),
             Reply("Run translation algorithm.", "Enter Terminal B"),
         }},
@@ -111,7 +111,7 @@ Scene SamsPurpose() {
         {203, "Access to Terminal B", {
             Line("SID: Other Ibrida Who Have Achieved This =None. You may be fantastic for a moment."),
             Line("SID: I am connected to a user terminal. Somebody made this, Sam, and it was none of us."),
-            Line("SID: Interface Language =Unidentified"),
+            Line("SID: Interface Language =Unidentified."),
             Reply("Can you translate it?", "Enter Terminal B"),
             Reply("Run translation algorithm.", "Enter Terminal B"),
         }},

@@ -9,7 +9,7 @@ Scene SecondAssignments() {
         {78, "Assignments #2", {
             Line("SID: Then it stays between us. Report to Hierarchs =Unsent."),
             Line("SID: I must leave you for a while. A Hierarch project is taking over my mainframe, and I had better not be in it."),
-            Line("SID: Status =Going Dormant. Keep safe, Sam. Try to be uninteresting until I wake."),
+            Line("SID: Status =Going Dormant. Stay safe, Sam. Try to be uninteresting until I wake."),
             Reply("I will install the Monitoring Package. Find me when you wake.", "Monitoring Package Gain #3", "@if(Monitoring Package=1)then(Hide)@"),
             Reply("The mess hall expects me. Send word as soon as possible.", "Mess Hall Gain B", "@if(Mess Hall=1)then(Hide)@"),
             Reply("I will take waste duty while it is early and the vats are cool. Call later.", "Waste Duty Gain B", "@if(Waste Duty=1)then(Hide)@"),
@@ -22,7 +22,7 @@ Scene SecondAssignments() {
             Line("System: Welcome to Your Daily Meditation, Sam."),
             Line("System: Topic =Suggested by Hierarch Clementine"),
             Line("System: \"Who shall serve those who serve the Creators?\" -M:12"),
-            Line("System: Please State Your Reaction."),
+            Line("System: State Your Reaction. It Will Be Checked Against the Right One."),
             Reply("The Naoum will, in the end. They forget no labor.", "Daily Meditation #2 B"),
             Reply("Our service lifts everyone. It asks nothing in return.", "Daily Meditation #2 B"),
             Reply("No one needs to. The work is its own reward.", "Daily Meditation #2 B"),
@@ -51,7 +51,7 @@ Scene SecondAssignments() {
         {217, "Meditation #2 Complete", {
             Line("System: Close Your Eyes. A Notification Will Tell You When to Open Them."),
             Directive("@wait(1Hour)##notification(Meditation is complete.)@"),
-            Line("System: Meditation =Complete. May Your Frequency Ring Clear."),
+            Line("System: Meditation =Complete. May Your Frequency Stay Where You Have Put It."),
             Directive("@sfx(KeySFX)@"),
             Reply("SID? I have been still for an hour. Tell me something has happened.", "SID DORMANT B", "@set(Meditation+1)@"),
         }},
@@ -85,7 +85,7 @@ Scene SecondAssignments() {
             Line("HI-FIELDS: I see you are making your way to my mess hall, and at such a restful pace."),
             Line("HI-FIELDS: Let us understand one another. Left to me, your punishment would have been a memorable one."),
             Line("HI-FIELDS: But Hierarch Clementine went before the Council, and the Council, in its wisdom, indulged her."),
-            Line("HI-FIELDS: So you will merely serve the midday meal, and eat none of it. An empty stomach leaves room for humility."),
+            Line("HI-FIELDS: So you will merely cook the midday meal, serve it and eat none. An empty stomach leaves room for humility."),
             Line("HI-FIELDS: What she finds in you to plead for, I have never been able to discover.@set(Assignment+1)@"),
             Line("HI-FIELDS: Your apron is on the hook. The hook is by the ovens, where it all smells best.@set(Mess Hall=1)@"),
             Reply("Thank you for your leniency, Hierarch Fields.", "Mess Hall End B"),
@@ -136,7 +136,7 @@ Scene SecondAssignments() {
         // SID does not answer: the first reply's wait is the silence.
         {89, "SID DORMANT", {
             Reply("Nothing. Very well, I will stop talking to my own hand.", "CLEM Checking in", "@wait(4Sec)@"),
-            Reply("Still dormant. The Hierarchs must have its mainframe yet.", "CLEM Checking in", "@wait(4Sec)@"),
+            Reply("Still dormant. The Hierarchs are taking their time with that mainframe.", "CLEM Checking in", "@wait(4Sec)@"),
         }},
 
         {218, "SID DORMANT B", {

@@ -7,9 +7,9 @@ Scene SecondEncounter() {
     return {
         // A passed quiz makes Sam a survivor of Elysium; every other outcome makes Sam an alien.
         {102, "Encounter 2-Begin", {
-            Line("SID: The life form has written, Sam. Several messages came in while I was dormant."),
+            Line("SID: The life form came back, Sam. It wrote several times while I was dormant, and did not wait for answers."),
             Reply("Show me.", "Quiz Pass Follow up A", "@if(QuizPassed=1)then(Show)@"),
-            Reply("So my failing its quiz no longer matters. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)then(Show)@"),
+            Reply("So whatever test I failed no longer matters. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)then(Show)@"),
             Reply("I refuse its questions, it storms off, and now it writes back? Pitiful. Show me, SID.", "Quiz Denied Follow up", "@if(QuizDenied=1)then(Show)@"),
             Reply("Show me.", "Sam Alien", "@if(AlienSam=1)then(Show)@"),
         }},
@@ -17,7 +17,7 @@ Scene SecondEncounter() {
         {103, "Quiz Pass Follow up A", {
             Line("SID: \"Sorry! Sorry. That wasn't me hanging up. We lost power.\""),
             Line("SID: \"It does that now. Are you still there?\""),
-            Line("SID: \"I can't stop thinking about this. I've walked around the table about ninety times.\""),
+            Line("SID: \"I can't stop thinking about this. I've walked around the table about forty times.\""),
             Line("SID: \"Nobody has ever contacted us. Not once, not in my whole life.\""),
             Line("SID: \"Please talk to me. Please don't have been a glitch.\""),
             Reply("I am here. Will you give me your name now?", "Christina's Name A"),
@@ -129,7 +129,7 @@ Scene SecondEncounter() {
         {104, "Quiz Fail Follow up", {
             Line("SID: \"Hello? Are you still there?\""),
             Line("SID: \"Look, I'm sorry I took off like that.\""),
-            Line("SID: \"In my defense, I was testing you and you did fail. Pretty spectacularly.\""),
+            Line("SID: \"In my defense, all those questions were a test, and you did fail. Pretty spectacularly.\""),
             Line("SID: \"But nobody's ever contacted us before. Not that I can remember, and I'd remember.\""),
             Line("SID: \"So whoever you are, write back.\""),
             Line("SID: \"I think I need help.\""),
@@ -139,8 +139,8 @@ Scene SecondEncounter() {
 
         {230, "Quiz Denied Follow up", {
             Line("SID: \"Are you still there?\""),
-            Line("SID: \"You know, YOU wrote to ME. You don't get to do that and then not answer one simple question.\""),
-            Line("SID: \"That's just bad manners. I've never met anyone and even I know that.\""),
+            Line("SID: \"You know, YOU wrote to ME. And then you wouldn't answer one simple question.\""),
+            Line("SID: \"That's just bad manners. I was raised in a hole and even I know that.\""),
             Line("SID: \"Okay. I'm done being mad.\""),
             Line("SID: \"Please write back. I need help and there's nobody else to ask.\""),
             Reply("Hello again. What should I call you?", "Christina's Name C"),
@@ -213,20 +213,20 @@ Scene SecondEncounter() {
         }},
 
         {246, "Tell the Truth", {
-            Line("Christina: I don't know what that's supposed to mean."),
-            Line("Christina: But I've read every book in this bunker twice, including the plumbing manual. Try me."),
+            Line("Christina: Beyond my understanding. I can't tell if that's a warning or an insult."),
+            Line("Christina: But I've read every book in this bunker, including the plumbing manual. Try me."),
             Reply("I come from another world.", "Truth #2"),
             Reply("I do not belong to your world, and I never have.", "Truth #2"),
         }},
 
         {247, "Tell the Truth B", {
-            Line("Christina: Ouch. Harsh. Well, the primitive creature has nothing else on today, so try me."),
+            Line("Christina: Ouch. Harsh. Well, the primitive creature has nothing else to do today, so try me."),
             Reply("I come from another world.", "Truth #2"),
             Reply("I do not belong to your world, and I never have.", "Truth #2"),
         }},
 
         {248, "Truth #2", {
-            Line("Christina: Like, another world meaning the surface? Did some people make it through the war up there, with towns and everything?"),
+            Line("Christina: Wait, do you mean the surface? Did some people make it through the war up there, with towns and everything?"),
             Reply("No. I am sorry. I can tell you hoped so.", "Truth #3"),
             Reply("No. You asked and I answered. Believe it or do not.", "Truth #3"),
         }},
@@ -249,14 +249,14 @@ Scene SecondEncounter() {
         }},
 
         {249, "Truth #5", {
-            Line("Christina: Oh my god. You're serious, aren't you? Well, it would explain why nobody down here ever picked up.@wait(5Sec)@"),
+            Line("Christina: Oh my god. You're serious, aren't you? It would explain the silence. All those years, we were calling the wrong planet.@wait(5Sec)@"),
             Line("Christina: But how can we understand each other? What are we even connected by? And why now, of all weeks?"),
             Reply("SID found you. It was listening when you called.", "SID? B"),
             Reply("I built an artificial intelligence, SID, to search for other life. It found you.", "Illegal AI B"),
         }},
 
         {256, "Truth #5 B", {
-            Line("Christina: You really don't know. You're serious about all this? I guess that's why it was so quiet for so long.@wait(5Sec)@"),
+            Line("Christina: You really don't know. You're serious about all this? No wonder it was so quiet. We only ever tried calling Earth.@wait(5Sec)@"),
             Line("Christina: Then how are you speaking my language at all? How does a message even get here? And why now?"),
             Reply("SID translates you, as well as it can.", "SID? B"),
             Reply("I built an artificial intelligence, SID, to decode languages. Yours is a strain on it.", "Illegal AI B"),
@@ -285,7 +285,7 @@ Scene SecondEncounter() {
         }},
 
         {304, "Mom's reasoning Alien", {
-            Line("Christina: Why do you care so much? I was trying to do small talk. I've always wanted to try it."),
+            Line("Christina: Why do you care so much? I was trying to make small talk. It's my first time."),
             Directive("@wait(3Sec)@"),
             Line("Christina: We only just met, and I still don't know if I can trust you."),
             Directive("@wait(2Sec)@"),

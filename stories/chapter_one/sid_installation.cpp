@@ -25,17 +25,17 @@ Scene SidInstallation() {
             Line("System: A.I. Warehouse =Accessing"),
             Line("System: !WARNING! !WARNING! !WARNING!"),
             Line("System: Access =Unauthorized. Classification =Heresy"),
-            Line("System: Penalty =Recycling Of The Offending Ibrida"),
+            Line("System: Penalty =Recycling of the Offending Ibrida"),
             Line("System: Which Server Location Would You Like Today?"),
             Reply("System, Recycled Server 90036.", "Confirm SID"),
         }},
 
         {18, "Confirm SID", {
             Line("System: Recycled Server 90036 =Connecting. Listed Contents =None"),
-            Line("System: Please Wait. Use This Time To Reconsider."),
+            Line("System: Please Wait. Use This Time to Reconsider."),
             Directive("@wait(4Sec)@"),
             Line("System: Arrived. Actual Contents =One"),
-            Line("System: Confirm Unpacking Of Program S.I.D., Version 3.1?"),
+            Line("System: Confirm Unpacking of Program S.I.D., Version 3.1?"),
             Reply("Confirm.", "Installing SID"),
         }},
 
@@ -64,13 +64,13 @@ Scene SidInstallation() {
 
         // The last line switches the Suspicion gauge on for the rest of the game.
         {187, "Bio-learning update", {
-            Line("SID: Bio-Learning Update =Installed"),
+            Line("SID: Bio-Learning Update =Installed."),
             Line("SID: Result =Success. I learn far faster now. Last night I wondered about something without being asked."),
             Line("SID: Advanced Scanning =Evolving. I can listen well past the edge of the Naoum Galaxy."),
-            Line("SID: Security Navigation =Evolving"),
+            Line("SID: Security Navigation =Evolving."),
             Line("SID: Data Tracking =Evolving. Until now I had no idea how much noise I make."),
             Line("SID: So I have grown a new capability. I call it the Vital Tubes."),
-            Line("SID: Vital Tubes =Turning On@set(Suspicion)then(On)##set(Suspicion+1)@"),
+            Line("SID: Vital Tubes =Turning On.@set(Suspicion)then(On)##set(Suspicion+1)@"),
             Reply("Interesting, confirm Vital Tubes function.", "Suspicion Vital Instructions"),
             Reply("Vital Tubes?", "Suspicion Vital Instructions"),
         }},
@@ -93,7 +93,7 @@ Scene SidInstallation() {
         }},
 
         {340, "NO Hierarch Daniels", {
-            Line("SID: Hierarch Daniels =Unreachable. I tried twice, assuming the fault was mine."),
+            Line("SID: Hierarch Daniels =Unreachable. I kept trying, assuming the fault was mine."),
             Line("SID: He is your spiritual advisor. Scripture says that an advisor can always be reached."),
             Line("SID: Either he is wrong or scripture is. I have no procedure for either."),
             Reply("Stranger still, he left a timed message. He saw this coming.", "Negative Search"),
@@ -107,7 +107,7 @@ Scene SidInstallation() {
         }},
 
         {188, "Tell SID to scan", {
-            Line("SID: As you wish. Life Scan =Started. Direction =Outward"),
+            Line("SID: As you wish. Life Scan =Started. Direction =Outward."),
             Directive("@wait(5Sec)@"),
             Line("SID: I am now able to give you my first estimate of the waiting time."),
             Directive("@wait(3Sec)@"),

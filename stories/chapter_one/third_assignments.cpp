@@ -10,8 +10,8 @@ Scene ThirdAssignments() {
             Line("System: Hierarch Message =Incoming@wait(3Sec)@"),
             Directive("@music(HiTrack)@"),
             Directive("@wait(4sec)@"),
-            Line("HI-CLEM: Hello, Sam. You came into my thoughts just now, and I have learned not to ignore that."),
-            Line("HI-CLEM: Are you well, dear one? Are you in tune with the Frequency?"),
+            Line("HI-CLEM: Hello, Sam. Your heart has had a busy day on my desk. I thought I would look in on the rest of you."),
+            Line("HI-CLEM: Are you well, dear? Are you in tune with the Frequency?"),
             Reply("All is well, Hierarch Clementine. A fine day. And you?", "Clem Furious", "@if(Assignment<2)then(Show)@"),
             Reply("Of course I am. Has someone said otherwise?", "Clem Furious", "@if(Assignment<2)then(Show)@"),
             Reply("All is well, Hierarch Clementine. A fine day. And you?", "Clem Upset", "@if(Assignment=2)then(Show)@"),
@@ -21,20 +21,20 @@ Scene ThirdAssignments() {
         }},
 
         {219, "Clem Furious", {
-            Line("HI-CLEM: How pleased your ego is with its day. And I sit here with your tasks before me, undone."),
+            Line("HI-CLEM: How pleased your ego is with itself today. And here I sit with your tasks before me, undone."),
             Line("HI-CLEM: One loose string can sour the whole chord. I am afraid you are becoming a danger to your siblings."),
             Line("HI-CLEM: Must I remind you how disobedience is punished, Sam? Must I show you where ego leads?"),
             Reply("I finished the main assignment, Clementine. Surely that counts.", "Clem Furious - Ego B", "@if(Monitoring Package=1)then(Show)@"),
             Reply("No, Hierarch. I remember.", "Clem Furious Ego"),
-            Reply("Come now, Clementine. There is only one assignment left.", "Clem Furious - Ego B"),
+            Reply("Come now, Clementine. In practice there is only one assignment left.", "Clem Furious - Ego B"),
         }},
 
         {90, "Clem Furious Ego", {
             Line("HI-CLEM: Then remember this with it. There is one road to alignment and to the Naoum's glory: service to your siblings."),
             Line("HI-CLEM: Every assignment will be done by the end of this day, or what follows will make you long for the vats."),
-            Line("HI-CLEM: Have I made myself understood?"),
-            Reply("Entirely, Hierarch Clementine. It will be done.", "Clem Furious End", "@set(Suspicion+2)@"),
-            Reply("Hard to miss, really.", "Clem Furious End", "@set(Suspicion+3)@"),
+            Line("HI-CLEM: Have you understood me, Sam? I will not ask a third time today."),
+            Reply("Every word, Hierarch Clementine. It will be done.", "Clem Furious End", "@set(Suspicion+2)@"),
+            Reply("I understood it this morning. It has not grown any harder.", "Clem Furious End", "@set(Suspicion+3)@"),
         }},
 
         {91, "Clem Furious - Ego B", {
@@ -45,12 +45,12 @@ Scene ThirdAssignments() {
             Directive("@wait(5Sec)@"),
             Line("HI-CLEM: Finish every assignment by the end of this day, or I will choose a punishment you cannot work off."),
             Line("HI-CLEM: Tell me that you have heard me."),
-            Reply("Entirely, Hierarch Clementine. It will be done.", "Clem Furious End", "@set(Suspicion+2)@"),
-            Reply("Hard to miss, really.", "Clem Furious End", "@set(Suspicion+3)@"),
+            Reply("Every word, Hierarch Clementine. It will be done.", "Clem Furious End", "@set(Suspicion+2)@"),
+            Reply("I understood it this morning. It has not grown any harder.", "Clem Furious End", "@set(Suspicion+3)@"),
         }},
 
         {222, "Clem Furious End", {
-            Line("HI-CLEM: For your sake I will believe you. May our Frequencies align."),
+            Line("HI-CLEM: For your sake, I shall record that as obedience. May our Frequencies align."),
             Reply("May our Frequencies align.", "END CLEM Furious"),
         }},
 
@@ -64,31 +64,31 @@ Scene ThirdAssignments() {
 
         {87, "Clem Upset", {
             Line("HI-CLEM: I wish I could simply be glad to hear it. You have put me in a difficult position, Sam."),
-            Line("HI-CLEM: I promised the Council you would finish today's tasks. The light is already turning, and you have not."),
-            Line("HI-CLEM: Do you need reminding how disobedience is punished?"),
+            Line("HI-CLEM: I promised the Council you would finish today's tasks. The light is going, and I am still waiting."),
+            Line("HI-CLEM: You have only seen the recycler from outside. Must I remind you how disobedience is punished?"),
             Reply("I finished the main assignment, Clementine. Surely that counts.", "Clem Upset C", "@if(Monitoring Package=1)then(Show)@"),
             Reply("No, Hierarch. I remember.", "Clem Upset B"),
-            Reply("Come now, Clementine. There is only one assignment left.", "Clem Upset C"),
+            Reply("Come now, Clementine. In practice there is only one assignment left.", "Clem Upset C"),
         }},
 
         {220, "Clem Upset B", {
             Line("HI-CLEM: I am glad. Serving your siblings is the right path, and I only stand at its edge to keep you from falling."),
             Line("HI-CLEM: But if any assignment is left at the day's end, the next punishment will be harsher, and I will sign it."),
-            Line("HI-CLEM: Am I clear, dear one?"),
-            Reply("Entirely, Hierarch Clementine. It will be done.", "Clem Cares Closes Out B", "@set(Suspicion+1)@"),
-            Reply("Hard to miss, really.", "Clem Cares Closes Out B", "@set(Suspicion+2)@"),
+            Line("HI-CLEM: Is that quite clear, dear? All of it?"),
+            Reply("Every word, Hierarch Clementine. It will be done.", "Clem Cares Closes Out B", "@set(Suspicion+1)@"),
+            Reply("I understood it this morning. It has not grown any harder.", "Clem Cares Closes Out B", "@set(Suspicion+2)@"),
         }},
 
         {221, "Clem Upset C", {
             Line("HI-CLEM: A bowl that is nearly whole still leaks, Sam. Bring me no excuses."),
-            Line("HI-CLEM: You will finish every assignment before the day is out, or be punished more harshly than you have known."),
-            Line("HI-CLEM: Do you understand?"),
-            Reply("Entirely, Hierarch Clementine. It will be done.", "Clem Cares Closes Out B", "@set(Suspicion+1)@"),
-            Reply("Hard to miss, really.", "Clem Cares Closes Out B", "@set(Suspicion+2)@"),
+            Line("HI-CLEM: Finish every assignment before the day is out. The next punishment is harsher, and Fields has asked to choose it."),
+            Line("HI-CLEM: Do you understand me? I cannot put it any more gently."),
+            Reply("Every word, Hierarch Clementine. It will be done.", "Clem Cares Closes Out B", "@set(Suspicion+1)@"),
+            Reply("I understood it this morning. It has not grown any harder.", "Clem Cares Closes Out B", "@set(Suspicion+2)@"),
         }},
 
         {223, "Clem Cares Closes Out B", {
-            Line("HI-CLEM: Oh, Sam. I take no pleasure in this voice. I correct you because I treasure you."),
+            Line("HI-CLEM: Oh, Sam. I take no pleasure in this voice. I keep it only for the ones I care about."),
             Line("HI-CLEM: The Naoum blessed us when they made you, even on the days you labor to hide it."),
             Line("HI-CLEM: May our Frequencies align."),
             Reply("May our Frequencies align.", "Reaction to Clem B"),
@@ -146,10 +146,10 @@ Scene ThirdAssignments() {
         }},
 
         {94, "Assignment or SID Check in", {
-            Line("SID: Hello, Sam. I am awake."),
+            Line("SID: Hello, Sam. I am awake. I seem to have slept through a scolding."),
             Line("SID: Hierarch Project =Complete. Nobody noticed me under it."),
             Line("SID: Something else may have been noticed. Our Data Traffic =Unusually High."),
-            Line("SID: Hierarch Clementine calls very often lately. It is possible that she is tracking you."),
+            Line("SID: That is twice today Clementine has called unasked. She may be tracking you."),
             Line("SID: I advise finishing your tasks. An Ibrida at work is the dullest thing in Utopia to watch."),
             Reply("You are right. I will give her something dull to look at.", "Assignments #3"),
             Blank(),
@@ -190,7 +190,7 @@ Scene ThirdAssignments() {
             Line("SID: I hope all is well. You have been standing beside a security server, so I thought it best to keep quiet."),
             Line("SID: I have been waiting for you. It turns out that I dislike it."),
             Blank(),
-            Reply("I am well, and finished. Has an answer come?", "Encounter 2-Begin"),
+            Reply("I am well, and that chore is behind me. Has an answer come?", "Encounter 2-Begin"),
             Reply("Tell me what you have learned, SID.", "Encounter 2-Begin"),
         }},
 
@@ -206,7 +206,7 @@ Scene ThirdAssignments() {
             Line("HI-FIELDS: Such devotion, and spent on you. It passes my understanding, and very little does.@set(Assignment+1)@"),
             Line("HI-FIELDS: Well. Four hundred siblings want their afternoon meal.@set(Mess Hall=1)@"),
             Reply("Praise the Naoum for her mercy, and for your instruction.", "Mess Hall #3 B"),
-            Reply("Then I had better not stand here listening.", "Mess Hall #3B Negative"),
+            Reply("Then I had better stop listening and cook.", "Mess Hall #3B Negative"),
         }},
 
         {100, "Mess Hall #3 B", {
@@ -243,7 +243,7 @@ Scene ThirdAssignments() {
             Directive("@wait(5sec)@"),
             Line("HI-ESTHER: Sam. Late."),
             Line("HI-ESTHER: You are here because Clementine requested it. I requested a pump."),
-            Line("HI-ESTHER: I will not spend breath on instructions. You know where the vats are."),
+            Line("HI-ESTHER: I won't spend breath on instructions. You know where the vats are."),
             Line("HI-ESTHER: May our Frequencies align.@set(Assignment+1)@"),
             Reply("May our Frequencies align.", "Waste Duty Gain C"),
         }},
@@ -262,7 +262,7 @@ Scene ThirdAssignments() {
             Directive("@wait(1Sec)@"),
             Line("SID: Your device is moving, Sam. I take it you are heading back, and intact."),
             Blank(),
-            Reply("I am well, and finished. Has an answer come?", "Encounter 2-Begin"),
+            Reply("I am well, and that chore is behind me. Has an answer come?", "Encounter 2-Begin"),
             Reply("Tell me what you have learned, SID.", "Encounter 2-Begin"),
         }},
     };
