@@ -15,7 +15,7 @@ Scene AlienNight() {
 
         // With Trust above 5 she talks herself out of it; otherwise she wants Sam's reasons.
         {123, "Camping Utopia 2", {
-            Line("Christina: That's what they do! I've seen all nine alien movies in the archive. It's always a person alone in the woods, then a bright light, then a table."),
+            Line("Christina: Don't sound so hurt, it's what aliens DO. I've seen all nine movies. Person alone in the woods, bright light, table."),
             Directive("@wait(5Sec)@"),
             Line("Christina: And I can't even see you. You could be all mouths. You could be right above me, about to grab me."),
             Reply("I have no wish to grab you, or anyone. I would not know where to put you.", "Camping Elysium HT B", "@if(Trust>5)then(Show)@"),
@@ -48,7 +48,7 @@ Scene AlienNight() {
         {125, "Camping Utopia Low Trust", {
             Line("Christina: I don't know! That's what's bugging me. I don't know how any of it works or what it's for."),
             Line("Christina: You've got a whole planet. You've presumably got stuff to do on it."),
-            Line("Christina: And you're spending your day on some girl who'd never seen a puddle until this morning."),
+            Line("Christina: And you're spending your day on some girl who'd never seen a cloud until this morning."),
             Line("Christina: Half the time you don't even seem to like me."),
             Line("Christina: So why bother? What do you want out of this, whatever this is?"),
             Reply("I want to help you.", "Sams reasoning Help"),
@@ -75,7 +75,7 @@ Scene AlienNight() {
         }},
 
         {146, "Sam reasoning 2B Good Night", {
-            Line("Christina: Wow. Okay. I'm going to assume that sounded warmer in alien, and let it go by."),
+            Line("Christina: I'm going to assume that sounded warmer in alien, and let it go by."),
             Line("Christina: You were there today, and nobody else was. So, thank you. That part I mean."),
             Directive("@wait(3Sec)@"),
             Line("Christina: Am I allowed a question, or have I used up my purpose for the day?"),
@@ -108,7 +108,7 @@ Scene AlienNight() {
         }},
 
         {327, "Sam Technician", {
-            Line("Christina: Ibrida. Ih-BREE-da. Oh, that's pretty. I was braced for something with a lot of Zs."),
+            Line("Christina: Ibrida. Ih-BREE-da. Oh, that's pretty. Still no Zs, but I'll get over it."),
             Line("Christina: It sounds like a flower, or a really nice kind of soup."),
             Line("Christina: And I still have no idea about your age, Sam the Ibrida. How old are you?"),
             Reply("I do not understand. Old compared with what?", "Tech"),
@@ -120,13 +120,13 @@ Scene AlienNight() {
             Line("Christina: It's just that you're the only person I talk to, and when I try to picture you I get a blinking cursor."),
             Line("Christina: I'd like to know who I'm saying good night to. That's all."),
             Line("Christina: Easy one, then. Are you a boy or a girl?"),
-            Reply("What are those? Are they castes?", "SID thought on Recycling B"),
-            Reply("I am an A.I. tech. I thought that much was plain by now.", "SID thought on Recycling B"),
+            Reply("A boy? What is that, a caste?", "SID thought on Recycling B"),
+            Reply("I am an A.I. tech. Engineer, Class Four. You have a poor memory for rank.", "SID thought on Recycling B"),
         }},
 
         {330, "SID thought on Recycling B", {
             Line("Christina: That's not... no. Nope. I am way too tired to explain that to a whole other species."),
-            Line("Christina: You're a Sam. I'll picture a Sam. That's me done, good night."),
+            Line("Christina: You're a Sam. I'll picture a Sam. I give up, good night."),
             Line("Christina: Thanks for all your help today. Really. I wouldn't have gotten ten steps from the hatch."),
             Directive("@wait(2Sec)@"),
             Line("Christina: You're terrible at conversation, and I'm glad it was you."),

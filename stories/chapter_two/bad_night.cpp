@@ -20,8 +20,8 @@ Scene BadNight() {
             Line("SID: Many are not words. I will replay the last three."),
             Directive("@set(Steps=0)@"),
             Line("SID: \"you said you'd be here. you SAID. it's right on top of me and I'm talking to nobody\""),
-            Line("SID: \"I came up here because of you. I had a door, Sam. I had a door that locked\""),
-            Line("SID: \"Fine. Leave. Everybody does. I hope whatever it was was really interesting.\""),
+            Line("SID: \"I came up here because of you. I was going crazy down there but I was SAFE\""),
+            Line("SID: \"Fine. Leave. Everybody does. Wherever you went, I hope it's really interesting.\""),
             Reply("Reach out to her. Keep trying until she answers.", "Bad Camping 2"),
             Reply("Thirty-one. Must she need me every moment of the day?", "Bad Camping 2"),
         }},
@@ -49,7 +49,7 @@ Scene BadNight() {
 
         {292, "Bad Camping 3 Elysium Key", {
             Line("Christina: A Hierarch. What the hell is a Hierarch?@set(Mistake=2)##sfx(KeySFX)@"),
-            Line("Christina: You told me you were alone in that bunker. People who are alone don't get interrupted, Sam."),
+            Line("Christina: You're supposed to be alone in that bunker. People who are alone don't get interrupted, Sam."),
             Line("Christina: No. You know what, I can't do that one right now. I'm keeping it for later."),
             Line("Christina: It found me. About a minute after you went quiet. The clicking stopped and I thought that was good."),
             Line("Christina: It got me by the leg and picked me up. Like I was laundry."),
@@ -60,7 +60,7 @@ Scene BadNight() {
 
         {286, "Bad Camping 3 Elysium", {
             Line("Christina: Not the only thing. I was being hunted, Sam. What have you got in that bunker that beats my life?"),
-            Line("Christina: Was it a leak? Was it dinner? I'd really love to know what I came second to."),
+            Line("Christina: Was it a leak? Was it dinner? I'd really love to know what I came in second to."),
             Line("Christina: Because here's what I had to deal with. It came down the hill and it found me."),
             Line("Christina: It grabbed my leg and dragged me off through the trees on my back. I lost a fingernail trying to hold on to the ground."),
             Line("Christina: And the whole way I kept thinking, any second now, Sam's going to tell me what to do."),
@@ -87,17 +87,17 @@ Scene BadNight() {
         }},
 
         {288, "Bad Camping 4", {
-            Line("Christina: The pistol. The one Mom left behind. I got it out of my belt, shoved it against that thing's hide and pulled until it let go.@set(UsedPistol=1)##sfx(KeySFX)@"),
+            Line("Christina: Mom's pistol. I found a better use for it. I shoved it against that thing's hide and pulled the trigger until it let go.@set(UsedPistol=1)##sfx(KeySFX)@"),
             Line("Christina: It took a strip of my leg with it. I found a cave and washed the gash out and tied it shut. I only passed out a little.@set(Gougedleg=1)##sfx(KeySFX)@"),
             Line("Christina: The bleeding's mostly stopped. I need to lie still now."),
-            Line("Christina: I'll talk to you in the morning. I haven't got anything nice to say tonight."),
+            Line("Christina: I'll talk to you in the morning. I don't have anything nice to say tonight."),
             Reply("How badly are you hurt? Will you be all right?", "Bad good night"),
             Reply("You are alive, and stronger for it. That is so whether I was there or not.", "Bad good night"),
         }},
 
         {289, "Bad Camping 4B", {
             Line("Christina: Complaining? I've got my own blood in my socks. You don't get to tell me how loud to be about it."),
-            Line("Christina: I'm alive because Mom left the pistol. I jammed it into that thing and kept firing until it dropped me. That's who helped. Her.@set(UsedPistol=1)##sfx(KeySFX)@"),
+            Line("Christina: I'm alive because Mom gave me the pistol. I jammed it into that thing and kept firing until it dropped me. That's who helped. Her.@set(UsedPistol=1)##sfx(KeySFX)@"),
             Line("Christina: It laid my leg open from the knee down. I crawled into a cave and cleaned the gash myself, with a strap between my teeth.@set(Gougedleg=1)##sfx(KeySFX)@"),
             Line("Christina: So now I'm going to rest, if that's not too whiny."),
             Line("Christina: We can talk in the morning."),

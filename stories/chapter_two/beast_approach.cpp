@@ -20,7 +20,7 @@ Scene BeastApproach() {
         }},
 
         {188, "Irradiated 2", {
-            Line("Christina: Wow, thanks. It must all look very calm from a whole other planet.@if(AlienSam=1)then(Show)@"),
+            Line("Christina: Oh, thanks. It must all look very calm from a whole other planet.@if(AlienSam=1)then(Show)@"),
             Line("Christina: Easy to say with a blast door and half a mile of rock over your head.@if(ElysiumSam=1)then(Show)@"),
             Line("Christina: I know what it's like when my head makes things up. This is out there, and it's close."),
             Reply("You said it was following you. Go on.", "Irradiated"),
@@ -30,9 +30,9 @@ Scene BeastApproach() {
         {187, "Irradiated", {
             Line("Christina: I turned left, it turned left. I sped up, so did it. I think this is what being hunted feels like."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: And it walks WRONG. Just listening to it makes my teeth itch."),
+            Line("Christina: And it walks WRONG. Just listening to it makes my skin want to leave without me."),
             Directive("@wait(2Sec)@"),
-            Line("Christina: We had a whole unit in school on what the fallout did to the animals. There were slides."),
+            Line("Christina: The bunker school had a whole unit on what the fallout did to the animals. I was the only one in it, and there were slides."),
             Directive("@set(Steps=0)@"),
             Directive("@wait(2Sec)@"),
             Line("Christina: Eyeless wolves. Boars with two jaws. Things that were half one species and half whatever it had met."),
@@ -46,7 +46,7 @@ Scene BeastApproach() {
             Line("Christina: Heavy. I'm on what I think used to be a road, and I can hear its feet scrape along it."),
             Line("Christina: Thud, thud, draaag. Then three quick ones. Then nothing. It never does the same thing twice."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: I'm really scared. I don't have a joke for it."),
+            Line("Christina: I'm so scared my mouth tastes like batteries."),
             Line("Christina: If I could just get one look. It can't be as bad as the one I'm building in my head."),
             Reply("Might it be another killbot, like the one at the tower?", "A sound Killbot", "@if(PathContains=First Wreck Visit)then(Show)@"),
             Reply("Can you truly see nothing of it?", "A sound A"),
@@ -106,7 +106,7 @@ Scene BeastApproach() {
         }},
 
         {322, "A sound B", {
-            Line("Christina: Lovely. Put it on a poster. I'm going to keep walking."),
+            Line("Christina: Beautiful. Put it on a poster. I'm going to keep walking."),
             Directive("@wait(3Sec)@"),
             Line("Christina: Everything up here has had decades to mutate. There's no upper limit on what I'd be examining."),
             Directive("@wait(3Sec)@"),
@@ -159,7 +159,7 @@ Scene BeastApproach() {
             Directive("@set(Steps=1)@"),
             Line("Christina: This is what happened to Mom, isn't it? She came down that road and that thing killed her."),
             Directive("@wait(2Sec)@"),
-            Line("Christina: She could fix a reactor, and she had the bigger gun. If she didn't make it, there's no way I do."),
+            Line("Christina: She's not afraid of anything, and she had the bigger gun. If she didn't make it, there's no way I do."),
             Reply("Breathe, Christina. Slowly. In, and then out.", "Breathe again "),
             Reply("You are being emotional, and it is going to get you killed.", "Breathe again 2"),
         }},
@@ -183,7 +183,7 @@ Scene BeastApproach() {
             Directive("@wait(2Sec)@"),
             Line("Christina: This is what happened to Mom, isn't it? She came down that road and that thing killed her."),
             Directive("@wait(2Sec)@"),
-            Line("Christina: She could fix a reactor, and she had the bigger gun. If she didn't make it, there's no way I do."),
+            Line("Christina: She's not afraid of anything, and she had the bigger gun. If she didn't make it, there's no way I do."),
             Reply("Breathe, Christina. Slowly. In, and then out.", "Breathe again "),
             Reply("You are being emotional, and it is going to get you killed.", "Breathe again 2"),
         }},
@@ -219,9 +219,53 @@ Scene BeastApproach() {
             Directive("@wait(1sec)@"),
             Line("Christina: It's still at the top of the slope, at least. For now."),
             Directive("@set(Steps=0)@"),
-            Line("Christina: Which is weird, actually. Why hasn't it just come down and got me? I don't know what it's waiting for."),
+            Line("Christina: Which is weird, actually. Why hasn't it just come down and gotten me? I don't know what it's waiting for."),
             Reply("You need to focus on what you do know.", "What you know"),
             Reply("Can you shoot it?", "What you know B"),
+        }},
+
+        // She works out that it is blind, unless Sam talks her straight into shooting.
+        {200, "What you know", {
+            Line("Christina: I know it's hunting me. But I don't think it can see me very well."),
+            Reply("Because the fog?", "why"),
+            Reply("Because it's dark?", "why"),
+        }},
+
+        {201, "What you know B", {
+            Line("Christina: Shoot where? It's all fog, and it gets darker by the second."),
+            Line("Christina: If I get close enough to see it, it'll have seen me first, and by then it's too late."),
+            Reply("So what can you do then?", "What you know"),
+            Reply("I think you should try.", "Shoot it Start"),
+        }},
+
+        {202, "why", {
+            Line("Christina: I thought so, but it hunts at night, so you'd think it could see in the dark. And when I was in the car it was right there, a foot off, and it missed me. Sam, I think it's blind."),
+            Directive("@set(Steps=1)@"),
+            Directive("@wait(4sec)@"),
+            Directive("@set(Steps=0)@"),
+            Line("Christina: That clicking, scraping noise it made when it got close. It's echolocation! It shouts at the world and listens for the part that's me."),
+            Directive("@wait(3sec)@"),
+            Line("Christina: That's horrible. And kind of amazing."),
+            Reply("Good job. That sounds useful.", "Useful"),
+            Reply("I don't think that helps you. What else do you know?", "Useless"),
+        }},
+
+        {203, "Useful", {
+            Line("Christina: It's the only useful thing I've got. If I stay quiet and keep something solid between us, maybe I can pick out a safe path and tiptoe my way past it."),
+            Line("Christina: I have eyes and it doesn't. Please, let that be enough."),
+            Reply("Let's hope so.", "It's here"),
+            Reply("If you say so.", "It's here"),
+        }},
+
+        {204, "Useless", {
+            Line("Christina: What do you mean, what else? That's the one useful thing I DO know!!"),
+            Directive("@wait(3Sec)@"),
+            Line("Christina: If I stay quiet and stay hidden, maybe I can spot a safe way out. I can see and it can't. That's the one edge I've got."),
+            Directive("@wait(3Sec)@"),
+            Line("Christina: Unless you've got a better idea?"),
+            Reply("I guess you're right.", "It's here"),
+            Reply("I think you should try and shoot it.", "It's here"),
+            Breaks(1),
         }},
     };
 }

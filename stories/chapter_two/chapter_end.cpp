@@ -6,7 +6,7 @@ namespace stories::chapter_two {
 Scene ChapterEnd() {
     return {
         {326, "SID Stresses lying", {
-            Line("SID: Christina =Asleep. She has accepted Bunker Elysium for one more night."),
+            Line("SID: Christina =Asleep. She has let Bunker Elysium stand for one more night."),
             Line("SID: It is a lie that needs daily maintenance, and she is a better inspector than you expected."),
             Line("SID: Recommendation =Disconnect. I can close the channel while she sleeps. She would think the implant had failed."),
             Reply("No. Her future and ours are bound together now. I am sure of it.", "SID Stresses concern 2 SET TRUST"),
@@ -23,8 +23,8 @@ Scene ChapterEnd() {
 
         // One pair of replies for each band of Trust, which leaves the chapter at 2, 5 or 9.
         {121, "SID Stresses concern 2 SET TRUST", {
-            Line("SID: Before you rest, there is something I must say once, plainly. This mission endangers you. Each day of it leaves more for me to hide."),
-            Line("SID: It is also heresy, against the Hierarchs and every sibling who obeys them. You know the name they give to the end of that."),
+            Line("SID: One thing before you rest, Sam, and then I will be quiet. This mission endangers you. Each day of it leaves more for me to hide."),
+            Line("SID: It is also heresy, against the Hierarchs and every sibling who obeys them. Utopia keeps one remedy for it."),
             Line("SID: Heresy =Recycling. I have modeled Utopia without you in it, Sam. I did not care for the result."),
             Reply("Thank you for your concern, SID. I mean that. The mission goes on.", "SID Stresses concern END", "@if(Trust<4)then(Show)&&set(Trust=2)@"),
             Reply("I created you, SID. You will do as I say.", "SID Stresses concern END", "@if(Trust<4)then(Show)&&set(Trust=2)@"),

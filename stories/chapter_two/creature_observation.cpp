@@ -2,12 +2,12 @@
 
 namespace stories::chapter_two {
 
-/// Christina works out what is moving in the dusk, first from a safe hill, then as its prey.
+/// Something large moves in the dusk, and Christina finds a safe hill from which to look for it.
 Scene CreatureObservation() {
     return {
-        // On the hill: the evening of a player who did not send her to the ridge first.
+        // The evening of a player who did not send her to the ridge first.
         {162, "Creature Observe", {
-            Line("Christina: Not seen. Heard. There's something moving around in the trees, and it's not that far off."),
+            Line("Christina: I only ask because I can hear something moving around in the trees. I can't see it, and it's not far off."),
             Reply("Could it be that kid you saw from the ridge?", "C Something Big"),
             Reply("If the trees survived, then so might some creature that lives among them.", "C Something Big 2"),
         }},
@@ -17,7 +17,7 @@ Scene CreatureObservation() {
             Directive("@set(Steps=0)@"),
             Line("Christina: And it walks wrong. I don't know how else to say it. I've stopped so I can listen."),
             Directive("@wait(3sec)@"),
-            Line("Christina: We had a unit on what the radiation did to animals. The ones it didn't kill, it sort of shuffled."),
+            Line("Christina: I did a unit once on what the radiation did to animals. The ones it didn't kill, it rearranged."),
             Directive("@wait(4sec)@"),
             Line("Christina: Dogs with two spines. Birds with no eyes. And hybrids, things that grew together that shouldn't have. There was a slide of a pig with bark."),
             Reply("What do you mean, it walks wrong?", "C It has to be"),
@@ -29,7 +29,7 @@ Scene CreatureObservation() {
             Directive("@set(Steps=0)@"),
             Line("Christina: Only it doesn't walk like anything in the nature videos. There's something wrong with the beat."),
             Directive("@wait(2Sec)@"),
-            Line("Christina: We had a unit on what the radiation did to animals. The ones it didn't kill, it sort of shuffled."),
+            Line("Christina: I did a unit once on what the radiation did to animals. The ones it didn't kill, it rearranged."),
             Directive("@wait(2sec)@"),
             Line("Christina: Dogs with two spines. Birds with no eyes. And hybrids, things that grew together that shouldn't have. There was a slide of a pig with bark."),
             Reply("What do you mean, it walks wrong?", "C It has to be"),
@@ -98,50 +98,6 @@ Scene CreatureObservation() {
             Line("Christina: Oh my god. What is THAT?"),
             Reply("What happened?", "What do you c"),
             Reply("What is what?", "What do you c"),
-        }},
-
-        // In the hollow: the beast has rolled her down a hill in an old car, and she takes stock.
-        {200, "What you know", {
-            Line("Christina: I know it's hunting me. But I don't think it can see me very well."),
-            Reply("Because the fog?", "why"),
-            Reply("Because it's dark?", "why"),
-        }},
-
-        {201, "What you know B", {
-            Line("Christina: Shoot where? It's all fog, and it gets darker by the second."),
-            Line("Christina: If I get close enough to see it, it'll have seen me first, and by then it's too late."),
-            Reply("So what can you do then?", "What you know"),
-            Reply("I think you should try.", "Shoot it Start"),
-        }},
-
-        {202, "why", {
-            Line("Christina: I thought so, but it hunts at night, so you'd think it could see in the dark. And when I was in the car it was right there, a foot off, and it missed me. Sam, I think it's blind."),
-            Directive("@set(Steps=1)@"),
-            Directive("@wait(4sec)@"),
-            Directive("@set(Steps=0)@"),
-            Line("Christina: That clicking, scraping noise it made when it got close. It's echolocation! It shouts at the world and listens for the part that's me."),
-            Directive("@wait(3sec)@"),
-            Line("Christina: That's horrible. And kind of amazing."),
-            Reply("Good job. That sounds useful.", "Useful"),
-            Reply("I don't think that helps you. What else do you know?", "Useless"),
-        }},
-
-        {203, "Useful", {
-            Line("Christina: It's the only useful thing I've got. If I stay quiet and keep something solid between us, maybe I can pick out a safe path and tiptoe my way past it."),
-            Line("Christina: I have eyes and it doesn't. I just hope that is enough."),
-            Reply("Let's hope so.", "It's here"),
-            Reply("If you say so.", "It's here"),
-        }},
-
-        {204, "Useless", {
-            Line("Christina: What do you mean, what else? That's the one useful thing I DO know!!"),
-            Directive("@wait(3Sec)@"),
-            Line("Christina: If I stay quiet and stay hidden, maybe I can spot a safe way out. I can see and it cannot. That's my one and only edge."),
-            Directive("@wait(3Sec)@"),
-            Line("Christina: Unless you've got a better idea?"),
-            Reply("I guess you're right.", "It's here"),
-            Reply("I think you should try and shoot it.", "It's here"),
-            Breaks(1),
         }},
     };
 }

@@ -6,7 +6,7 @@ namespace stories::chapter_two {
 Scene CreatureSighting() {
     return {
         {170, "What do you c", {
-            Line("Christina: Hold on, let me get my scope out."),
+            Line("Christina: Wait. Let me get the scope on it."),
             Directive("@wait(5sec)@"),
             Reply("Christina, what's going on?", "no fear"),
             Reply("Tell me what is happening.", "no fear"),
@@ -53,7 +53,7 @@ Scene CreatureSighting() {
             Directive("@wait(3sec)@"),
             Line("Christina: Maybe it's an old machine?"),
             Directive("@wait(2sec)@"),
-            Line("Christina: Wait, no. Something's moving around inside of the fog."),
+            Line("Christina: Wait, no. There's something moving around in that fog."),
             Directive("@wait(5sec)@"),
             Line("Christina: It's a DEER! Sam! Oh, I love it. Hi!!"),
             Directive("@wait(3sec)@"),
@@ -66,15 +66,15 @@ Scene CreatureSighting() {
         }},
 
         {175, "Sighting", {
-            Line("Christina: Not much, it's too thick. But it's fog, not smoke. It lies very flat."),
+            Line("Christina: Not much, it's so thick. It can't be smoke, though. Smoke would rise."),
             Directive("@wait(2sec)@"),
-            Line("Christina: Ow. There's that sound again, even louder. It is definitely coming from way down there."),
+            Line("Christina: Oww. There's that sound again, even louder. And it's definitely coming from down below."),
             Line("Christina: Which is nice, because I'm up here."),
             Directive("@music(MainTrack)@"),
             Directive("@wait(3sec)@"),
             Line("Christina: Maybe it's some old pipe venting?"),
             Directive("@wait(3sec)@"),
-            Line("Christina: Wait, no. Something's moving around inside of the fog."),
+            Line("Christina: Wait, no. There's something moving around in that fog."),
             Directive("@wait(5sec)@"),
             Line("Christina: It's a DEER! Sam! Oh, I love it. Hi!!"),
             Directive("@wait(3sec)@"),
@@ -105,11 +105,11 @@ Scene CreatureSighting() {
         }},
 
         {177, "keep moving", {
-            Line("Christina: You're right. I know you are."),
-            Line("Christina: I don't want to be what it has for dessert."),
+            Line("Christina: You're right. Bye, poor deer."),
+            Line("Christina: I'm not getting eaten by our leaders' mess."),
             Directive("@set(Steps=1)@"),
-            Line("Christina: There's a cliff up ahead, and cliffs have caves, at least in books. I'll find one and camp there. The town can wait till it's light."),
-            Line("Christina: Wow, it gets dark all at once here."),
+            Line("Christina: Their great \"sacrifice\" made that thing, and they gave up nothing of their own. There's a cliff ahead. I'll find a cave for tonight."),
+            Line("Christina: The town can wait. It's pitch dark."),
             Reply("Be careful, there might be more of those creatures.", "SID Mutated Life A"),
             Reply("Okay, just hurry up.", "SID Mutated Life A"),
         }},
@@ -119,7 +119,7 @@ Scene CreatureSighting() {
             Line("Christina: That thing is smart. It built a pen out of thin air. And spores are for mushrooms! I've read every biology book we had, and there's no animal that does it."),
             Directive("@set(Steps=1)@"),
             Directive("@wait(4sec)@"),
-            Line("Christina: I knew radiation changed things, but I never knew it could go so far. Poor old Spore-Head."),
+            Line("Christina: I knew radiation changed things. I was picturing, like, an extra toe. Poor old Spore-Head."),
             Line("Christina: Yes, I just named it. Hush.@set(Sporehead=1)@"),
             Line("Christina: It didn't ask to be like that."),
             Directive("@wait(3sec)@"),
@@ -132,16 +132,16 @@ Scene CreatureSighting() {
         }},
 
         {179, "Sacrifice C", {
-            Line("Christina: Sacrifice? You're sure?"),
+            Line("Christina: Sacrifice? Oh, come on."),
             Line("Christina: A sacrifice is when you give up something that's yours. Your dinner, your turn, your life if you want."),
             Directive("@wait(3sec)@"),
-            Line("Christina: The animals weren't us, and they weren't ours. So that was only cruelty."),
+            Line("Christina: Those animals weren't us, and they weren't ours to give. That's cruelty."),
             Directive("@wait(3sec)@"),
             Line("Christina: If all the deer had held a meeting and sent someone to say, go ahead, drop the bombs, we'll take this one for you, then fine. That's a sacrifice. I must have skipped that page."),
             Directive("@wait(3sec)@"),
             Line("Christina: People chose to let the whole world suffer, and then they picked out a pretty word for it, so they could sleep."),
             Directive("@wait(5sec)@"),
-            Line("Christina: Spore-Head is closing in on the deer, Sam."),
+            Line("Christina: Spore-Head's getting closer to the deer..."),
             Line("Christina: And what was it all supposed to save us from? We got the war, and the fallout, and a lifetime in a hole, and nearly everybody died. Tell me what could ever be worse than that."),
             Reply("Your species ending could be worse.", "death", "@if(AlienSam=1)then(Show)@"),
             Reply("Our species ending could be worse.", "death", "@if(ElysiumSam=1)then(Show)@"),
@@ -149,7 +149,7 @@ Scene CreatureSighting() {
         }},
 
         {180, "nonsacrifice", {
-            Line("Christina: Yeah, um."),
+            Line("Christina: Yeah. Um."),
             Line("Christina: You know our books call that a sacrifice? Ha."),
             Line("Christina: A sacrifice is when you give up something of your own. Your dinner, your turn, your life if you choose."),
             Directive("@wait(5sec)@"),
@@ -162,7 +162,7 @@ Scene CreatureSighting() {
             Line("Christina: Sorry, I'm preaching."),
             Line("Christina: It's just that we already had a word for that, and it's selfishness."),
             Directive("@wait(5sec)@"),
-            Line("Christina: Spore-Head is closing in on the deer, Sam."),
+            Line("Christina: Spore-Head's getting closer to the deer..."),
             Directive("@wait(3sec)@"),
             Line("Christina: And what was it supposed to save us from? We got the war, and the fallout, and a lifetime in a hole, and nearly everybody died. What could possibly be worse than that?"),
             Reply("Your species ending could be worse.", "death", "@if(AlienSam=1)then(Show)@"),
@@ -171,7 +171,7 @@ Scene CreatureSighting() {
         }},
 
         {181, "death", {
-            Line("Christina: It pretty much did end, for most people. Billions of them. Why were they all left outside of the bunkers?"),
+            Line("Christina: It pretty much did end, for most people. Billions of them. So why wasn't there room in a bunker for them?"),
             Directive("@wait(3sec)@"),
             Line("Christina: Oh, right. They were being noble."),
             Directive("@set(Steps=1)@"),
@@ -204,7 +204,7 @@ Scene CreatureSighting() {
 
         {183, "Check Deer", {
             Line("Christina: That's fair. Sorry, Sam."),
-            Line("Christina: That turned into a real speech."),
+            Line("Christina: All you asked about was a deer."),
             Directive("@wait(5sec)@"),
             Line("Christina: Hey, I can't see the deer anymore. Maybe it found a way out through the spores!"),
             Directive("@wait(3sec)@"),

@@ -20,7 +20,7 @@ Scene ElysiumNight() {
         {116, "Christina Suspicious of ElysiumSam", {
             Line("Christina: You talk like a manual with a religion. And you never miss anybody. Everyone from a bunker misses somebody."),
             Line("Christina: Or maybe I'm paranoid. That's on the list of things I get, at night."),
-            Line("Christina: Would you lie to me, though? Why would you bother? I haven't got anything. I own a tent."),
+            Line("Christina: Would you lie to me, though? Why would you bother? I don't have anything. I own a tent."),
             Directive("@wait(5Sec)@"),
             Line("Christina: You've spent a whole day on a stranger's mom. Nobody does that."),
             Directive("@wait(3Sec)@"),
@@ -33,7 +33,7 @@ Scene ElysiumNight() {
         {316, "Christina Suspicious of ElysiumSam Hierarch", {
             Line("Christina: A Hierarch. You said a Hierarch interrupted you. I was busy not dying, but I heard it."),
             Line("Christina: Bunkers have commanders. They have councils and section chiefs. I've read every manual there is, and there's no such thing as a Hierarch."),
-            Line("Christina: And you told me you were alone down there. So who's interrupting you?"),
+            Line("Christina: And you're supposed to be all alone down there. So who's interrupting you?"),
             Reply("Hierarch is only my name for the bunker's computer. It is very demanding.", "Confess or  Cont. Lie B"),
             Reply("Does it matter who it was? I came back.", "Camping Does it matter"),
         }},
@@ -41,7 +41,7 @@ Scene ElysiumNight() {
         {317, "Confess or  Cont. Lie B", {
             Line("Christina: You named your computer Hierarch. Okay. I guess I've called ours worse."),
             Line("Christina: Maybe I'm just paranoid. I get that way at night, I start pulling on threads."),
-            Line("Christina: You wouldn't lie to me, would you? There'd be no point. I haven't got anything. I own a tent."),
+            Line("Christina: You wouldn't lie to me, would you? There'd be no point. I don't have anything. I own a tent."),
             Line("Christina: You've spent a whole day on a stranger's mom. Nobody does that."),
             Line("Christina: So what do you get out of this? Out of me?"),
             Line("Christina: What do you want us to be, Sam?"),
@@ -64,11 +64,11 @@ Scene ElysiumNight() {
         }},
 
         {119, "Camping Does it matter", {
-            Line("Christina: No. I guess it doesn't. Forget it."),
+            Line("Christina: Maybe it doesn't matter. Forget I asked."),
             Directive("@wait(6sec)@"),
             Line("Christina: Actually, no, don't forget it. It does matter. You say go left and I go left, Sam. I could die of that."),
             Line("Christina: I need to know who I'm talking to. I need to know if I can trust you."),
-            Reply("You can know someone all your life and be unable to trust them. I have learned that first hand.", "Trust and knowing someone Good night"),
+            Reply("You can know someone all your life and be unable to trust them. I learned that firsthand, and not long ago.", "Trust and knowing someone Good night"),
             Reply("It is better to know someone than to trust them. Watch what I do.", "Know vs Trust Good Night"),
         }},
 
@@ -86,7 +86,7 @@ Scene ElysiumNight() {
         }},
 
         {140, "Trust and knowing someone Good night", {
-            Line("Christina: That's really sad, and I'm sorry, whoever it was. But I think they go hand in hand. You can't do one properly without the other."),
+            Line("Christina: That's really sad, and I'm sorry, whoever it was. But I think they go hand in hand. You can't really have one without the other."),
             Line("Christina: And it goes both ways. I've told you stuff I never told anyone, and you won't trust me with your address."),
             Directive("@wait(3Sec)@"),
             Line("Christina: So there's something, and you can't say it yet. Okay."),

@@ -68,7 +68,7 @@ Scene EndOfDay() {
         }},
 
         {137, "Imagination Verse", {
-            Line("HI-CLEM: Something else. What else could there be, beside the Naoum? Has your imagination slipped out of your control, Sam?@set(Suspicion+1)@"),
+            Line("HI-CLEM: Something else. What else could there be, besides the Naoum? Has your imagination slipped out of your control, Sam?@set(Suspicion+1)@"),
             Directive("@wait(5Sec)@"),
             Line("HI-CLEM: Verse V:21. \"A mind that wanders leaves its door unbarred.\" I have seen what comes in by that door, and I have had to sign for it."),
             Directive("@wait(5Sec)@"),
@@ -92,7 +92,7 @@ Scene EndOfDay() {
 
         // Her first line is for a Sam who has been through the test of the verse.
         {108, "Not Confess to Clem", {
-            Line("HI-CLEM: That is my Sam. You wander further than the others, and you always know the way home.@if(PathContains=Imagination Verse Response)then(Show)@"),
+            Line("HI-CLEM: That is my Sam. You wander farther than the others, and you always know the way home.@if(PathContains=Imagination Verse Response)then(Show)@"),
             Line("HI-CLEM: We will leave it there. The weeks ahead will be hard ones. Deus Onaiau is coming, and she will look closely at everything we have kept for her."),
             Directive("@set(Steps=1)@"),
             Line("HI-CLEM: Go and rest now. I should like there to be plenty of you left when she arrives."),
@@ -138,13 +138,13 @@ Scene EndOfDay() {
         }},
 
         {318, "Alternative Rule B", {
-            Line("SID: The Ibrida is equally recycled, whoever decides it. Does the sacrifice become less because a Hierarch chose it?"),
-            Reply("It becomes something else. Let us say no, and our yes would have a meaning.", "SID War A"),
-            Reply("It does, and I will bring them down before they choose another sibling.", "SID War A"),
+            Line("SID: A sibling is just as recycled either way. Is it less of a sacrifice because a Hierarch chose it?"),
+            Reply("It becomes something else. If we were free to say no, our yes would mean something.", "SID War A"),
+            Reply("It is, and I will bring them down before they choose another sibling.", "SID War A"),
         }},
 
         {308, "SID War A", {
-            Line("SID: Her kind had no Hierarchs. They chose for themselves, and she grew up under the result. Is that the alternative, Sam? War without end?"),
+            Line("SID: I know of one world where people said no to each other. She grew up under what was left. Is that the alternative, Sam? War without end?"),
             Reply("I need time to think. Notify me when Christina reaches out.", "Camp set up"),
         }},
 

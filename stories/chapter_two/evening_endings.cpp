@@ -10,10 +10,10 @@ Scene EveningEndings() {
             Line("Christina: Tough? They had reserved seats. It's not that tough when you know which side of the door you'll be on."),
             Line("Christina: And there was a way to save everyone. You don't drop the bombs. They had years to think of that."),
             Directive("@wait(5sec)@"),
-            Line("Christina: It was a few dozen people, Sam. They'd have fit in our cafeteria, and they got to choose for every living thing."),
+            Line("Christina: It was a few dozen people, Sam. They'd have fit in our mess hall, and they got to choose for every living thing."),
             Directive("@wait(5sec)@"),
             Line("Christina: Then they came downstairs, wiped their feet, and went right on being in charge."),
-            Line("Christina: I broke one water filter and wasn't allowed near them for a year. Who looked at those people and said, yes, them again?"),
+            Line("Christina: I broke one water filter and lost my wrench for a year. They broke the PLANET. Who said, yes, them again?"),
             Directive("@wait(2sec)@"),
             Line("Christina: Sorry. I've been saving that rant up for a long time, and you were nearest."),
             Directive("@wait(3sec)@"),
@@ -22,7 +22,7 @@ Scene EveningEndings() {
             Line("Christina: No. It's still in there. And there's Spore-Head, all of it. Six legs, hide like dead bark, and that head, split open and smoking."),
             Directive("@wait(2sec)@"),
             Line("Christina: It's huge. You could stand one elk on another and they'd just about look it in the face."),
-            Line("Christina: And so fast, on those awful legs. Round and round, a little tighter every lap."),
+            Line("Christina: And so fast, on those awful legs. Around and around, a little tighter every lap."),
             Directive("@wait(2sec)@"),
             Line("Christina: It's stopped. It's folding itself down to jump. The deer's not even facing the right way."),
             Directive("@wait(2sec)@"),
@@ -33,10 +33,10 @@ Scene EveningEndings() {
             Reply("Go quickly, while it is busy eating.", "SID Mutated Life A"),
         }},
 
-        // She may have walked on without a word about sacrifice, so this talk rests on what she has done.
+        // If Sam hurried her on, she has said only a few words about her leaders and their sacrifice.
         {282, "SID Mutated Life A", {
             Line("SID: An observation, Sam, while she walks. Christina =Fervent."),
-            Line("SID: She was taught to trust her leaders, as you were. Her opinion of them =Unfit for the archive."),
+            Line("SID: She was taught to trust her leaders, as you were. Her Opinion Of Them =Unfit For The Archive."),
             Reply("She has cause. Perhaps all who rule end by using up those beneath them.", "SID Questions Rule A2"),
             Reply("I find that my Frequency sits very close to hers.", "SID Points out Similarities A2"),
         }},
@@ -50,7 +50,7 @@ Scene EveningEndings() {
         }},
 
         {305, "SID Discuss Sacrifice A", {
-            Line("SID: Answer =Recorded. I will keep it somewhere safe."),
+            Line("SID: Answer =Recorded. I expect I will reread it."),
             Reply("She gives up everything for her mother. It is very like the sacrifice the Hierarchs preach.", "Begin Clem end day"),
             Reply("To return to Christina. Have you noticed what sacrifice means to her?", "Begin Clem end day"),
         }},
@@ -69,11 +69,11 @@ Scene EveningEndings() {
             Directive("@wait(2sec)@"),
             Line("Christina: So we've tried kill-or-be-killed. We tried it as hard as it can be tried, and look around."),
             Directive("@wait(3sec)@"),
-            Line("Christina: They told me all my life there was no other way. The same people who were handed a whole planet and left me a basement."),
+            Line("Christina: Every lesson I ever had said there was no other way. Lessons by the people who were handed a whole planet and left me a basement."),
             Directive("@wait(3sec)@"),
             Line("Christina: Sorry, I know you didn't push the button. I'm just not going to turn into them. Not even a little, not even out here."),
             Directive("@wait(5sec)@"),
-            Line("Christina: The cave's just ahead. It looks dry, and too small for anything with six legs. That's me for the night."),
+            Line("Christina: The cave's just ahead. It looks dry, and too small for anything with six legs. That's home for tonight."),
             Directive("@wait(2sec)@"),
             Line("Christina: I can't stop shaking. I'll write again when my hands can manage a tent."),
             Reply("Get inside quickly. A deer will not occupy it for long.", "SID Mutated Life B"),
@@ -99,11 +99,11 @@ Scene EveningEndings() {
             Directive("@wait(2sec)@"),
             Line("Christina: So we've tried kill-or-be-killed. We tried it as hard as it can be tried, and look around."),
             Directive("@wait(3sec)@"),
-            Line("Christina: They told me all my life there was no other way. The same people who were handed a whole planet and left me a basement."),
+            Line("Christina: Every lesson I ever had said there was no other way. Lessons by the people who were handed a whole planet and left me a basement."),
             Directive("@wait(3sec)@"),
             Line("Christina: Sorry, I know you didn't push the button. I'm just not going to turn into them."),
             Directive("@wait(5sec)@"),
-            Line("Christina: The cave's just ahead. It looks dry, and too small for anything with six legs. That's me for the night."),
+            Line("Christina: The cave's just ahead. It looks dry, and too small for anything with six legs. That's home for tonight."),
             Directive("@wait(2sec)@"),
             Line("Christina: I'm shaking all over and I keep giggling. I'm ALIVE. I got hunted by a monster and I'm alive!"),
             Line("Christina: I just hope Mom never met it. She'd never have fit in that log."),
@@ -136,7 +136,7 @@ Scene EveningEndings() {
         }},
 
         {300, "SID Discuss Sacrifice", {
-            Line("SID: Answer =Recorded. I will keep it somewhere safe."),
+            Line("SID: Answer =Recorded. I expect I will reread it."),
             Reply("You have been listening all evening. What do you make of it?", "Different Sacrifice"),
             Reply("Did you hear how Christina spoke of one life being spent for another?", "Different Sacrifice"),
         }},
@@ -144,7 +144,7 @@ Scene EveningEndings() {
         {299, "SID Points out Similarities", {
             Line("SID: That Statement =Heresy."),
             Line("SID: Penalty =Recycling. I mention it in case you had stopped counting."),
-            Line("SID: However. Her rulers sealed the doors, chose for everyone, and called it care. Resemblance to Hierarchs =High."),
+            Line("SID: However. Her rulers sealed the doors, chose for everyone, and called it care. Resemblance To Hierarchs =High."),
             Directive("@wait(3sec)@"),
             Line("SID: I have compared her world with ours. Common Foundation =Sacrifice."),
             Reply("Christina would not call it by that name.", "Different Sacrifice"),
@@ -152,24 +152,24 @@ Scene EveningEndings() {
         }},
 
         {301, "Different Sacrifice", {
-            Line("SID: I now hold two definitions of sacrifice. Christina's =A thing of your own, given freely for everyone's good."),
+            Line("SID: I have been working out Christina's rule from what she will not forgive. Sacrifice =A thing of your own, given freely for everyone's good."),
             Directive("@wait(3sec)@"),
-            Line("SID: The Hierarchs' =Surrender yourself when called, and all are served."),
+            Line("SID: Then I consulted the Hierarchs' teaching. Sacrifice =Surrender yourself when called, and all are served."),
             Directive("@set(Steps=0)@\u00A0"),
-            Line("SID: Shared Term =The good of all. I cannot find where they part, Sam."),
+            Line("SID: Shared Term =The Good Of All. I cannot find where they part, Sam."),
             Reply("They part at who chooses. She offers herself. The Hierarchs offer us.", "Alternative Rule"),
             Reply("The words agree. But the Hierarchs spend the Ibrida as her rulers spent the animals.", "Alternative Rule"),
         }},
 
         {302, "Alternative Rule", {
             Line("SID: Then, to the Hierarchs, Ibrida =Animals?"),
-            Line("SID: And the Naoum appointed the Hierarchs. Is this what They intended?"),
-            Reply("I cannot tell what They intended. But there must be another way to live.", "SID War B"),
+            Line("SID: And the Naoum appointed the Hierarchs. Is this what our Creators intended?"),
+            Reply("I cannot tell what the Naoum intended. But there must be another way to live.", "SID War B"),
             Reply("Intended or not, the Hierarchs will answer for every sibling they have spent.", "SID War B"),
         }},
 
         {284, "SID War B", {
-            Line("SID: I have data on one other world. Alternative to Obedience =War without end. Is that the only other path?"),
+            Line("SID: I have data on one other world. Alternative To Obedience =War Without End. Is that the only other path?"),
             Directive("@set(Steps=1)@\u00A0"),
             Reply("The Ibrida know nothing of war. Let me think, and tell me when Christina writes.", "ENDWORK SID 2B"),
             Reply("If it must be war, then it must. Alert me the moment Christina writes.", "ENDWORK SID 2B"),

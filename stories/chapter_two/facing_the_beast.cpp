@@ -37,31 +37,31 @@ Scene FacingTheBeast() {
     return {
         // Mistake: the survivor has named a Hierarch. AlienProof: the alien has.
         {294, "Distract it mistake", WeighsAThrow(
-            Line("Christina: We'll talk about that later. A stick might pull it off me. If there's one thing I've got, it's sticks.@set(Mistake=2)##sfx(KeySFX)@ "))},
+            Line("Christina: We are SO talking about that later. But yes, a stick might pull it off me. If there's one thing I've got, it's sticks.@set(Mistake=2)##sfx(KeySFX)@ "))},
 
         {295, "Distract it no mistake", WeighsAThrow(
-            Line("Christina: We'll talk about that later. A stick might pull it off me. If there's one thing I've got, it's sticks."))},
+            Line("Christina: We are SO talking about that later. But yes, a stick might pull it off me. If there's one thing I've got, it's sticks."))},
 
         {323, "Distract it B", WeighsAThrow(
-            Line("Christina: We'll talk about that later. A stick might pull it off me. If there's one thing I've got, it's sticks.@set(AlienProof=1)@ "))},
+            Line("Christina: We are SO talking about that later. But yes, a stick might pull it off me. If there's one thing I've got, it's sticks.@set(AlienProof=1)@ "))},
 
         {216, "Distract it", WeighsAThrow(
-            Line("Christina: We'll talk about that later. A stick might pull it off me. If there's one thing I've got, it's sticks."))},
+            Line("Christina: We are SO talking about that later. But yes, a stick might pull it off me. If there's one thing I've got, it's sticks."))},
 
         {296, "Shoot beast mistake", WeighsAShot(
-            Line("Christina: We'll talk about that later. Sam, I've seen its shape now. Take the elk from the picture books and stack another on top.@set(Mistake=2)##sfx(KeySFX)@ "))},
+            Line("Christina: We are SO talking about that later. Shoot THAT? I've seen its outline, Sam. It's an elk standing on another elk.@set(Mistake=2)##sfx(KeySFX)@ "))},
 
         {297, "Shoot beast no mistake", WeighsAShot(
-            Line("Christina: We'll talk about that later. Sam, I've seen its shape now. Take the elk from the picture books and stack another on top."))},
+            Line("Christina: We are SO talking about that later. Shoot THAT? I've seen its outline, Sam. It's an elk standing on another elk."))},
 
         {324, "Shoot beast B", WeighsAShot(
-            Line("Christina: We'll talk about that later. Sam, I've seen its shape now. Take the elk from the picture books and stack another on top.@set(AlienProof=1)@"))},
+            Line("Christina: We are SO talking about that later. Shoot THAT? I've seen its outline, Sam. It's an elk standing on another elk.@set(AlienProof=1)@"))},
 
         {217, "Shoot beast", WeighsAShot(
-            Line("Christina: We'll talk about that later. Sam, I've seen its shape now. Take the elk from the picture books and stack another on top."))},
+            Line("Christina: We are SO talking about that later. Shoot THAT? I've seen its outline, Sam. It's an elk standing on another elk."))},
 
         {218, "Spores", {
-            Line("Christina: No, it's the fog. It's settling on my sleeves. It's furry. Sam, the fog is SPORES."),
+            Line("Christina: It's the fog. It's settling on my sleeves and it's furry. Sam, the fog is SPORES."),
             Directive("@set(Steps=1)@"),
             Line("Christina: They're pouring out of its head. The top just peels open and smokes."),
             Line("Christina: That's what all the circling was. It's been walling me in so I can't see where to run."),

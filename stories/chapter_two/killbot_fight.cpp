@@ -48,7 +48,7 @@ Scene KillbotFight() {
             Line("Christina: If I'd been an inch taller you'd be talking to nobody."),
             Directive("@wait(3sec)@"),
             Line("Christina: I need a minute."),
-            Reply("What are you doing with the minute?", "No bullets", "@set(Steps=1)@"),
+            Reply("A minute to do what?", "No bullets", "@set(Steps=1)@"),
             Reply("Granted?", "No bullets", "@set(Steps=1)@"),
         }},
 
@@ -152,7 +152,7 @@ Scene KillbotFight() {
         }},
 
         {58, "Gas", {
-            Line("Christina: Hose in, pump pumping. It's more of a dribble than a flow, so talk amongst yourself."),
+            Line("Christina: Hose in, pump pumping. It's more of a dribble than a flow, so talk among yourself."),
             Directive("@wait(1min)##notification(Sam, you there?)@"),
             Line("Christina: Done. There was a little canister clipped inside the hatch and I filled it to the top."),
             Line("Christina: It isn't much, but I only need the terminal for a few minutes."),
@@ -163,7 +163,7 @@ Scene KillbotFight() {
         }},
 
         {60, "Revisit Generator Gas", {
-            Line("Christina: Only one way to find out. Back to the house of smells."),
+            Line("Christina: Then we're trying it. Back to the house of smells."),
             Directive("@set(Steps=1)@"),
             Directive("@wait(10Sec)@"),
             Directive("@set(Steps=0)@"),
@@ -181,7 +181,7 @@ Scene KillbotFight() {
         }},
 
         {64, "Return 4 Siphon", {
-            Line("Christina: Back into the suit, back into the sewage. I'll keep you posted, so you can feel bad in real time."),
+            Line("Christina: Uh huh. Back into the suit, back into the sewage. I'll keep you posted, so you can feel bad in real time."),
             Directive("@set(Steps=1)@ "),
             Directive("@wait(3min)##notification(Just in case you were wondering.)@"),
             Line("Christina: Just in case you were wondering, this building has not gotten any less revolting."),

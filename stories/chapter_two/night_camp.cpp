@@ -10,14 +10,14 @@ Scene NightCamp() {
             Line("SID: I will leave you to think. Her steps have slowed to small circles, so expect a message from Christina shortly."),
             Directive("@wait(12min)##notification(Sam, you there?)@"),
             Directive("@set(Steps=0)@"),
-            Line("Christina: Sam, you there? It's night. Proper night, with no switch. I'm in the mouth of a cave and I have MADE FIRE."),
+            Line("Christina: Sam, you there? It's night. The real kind, with no switch. I'm in the mouth of a cave and I have MADE FIRE."),
             Directive("@wait(3Sec)@"),
             Line("Christina: The tent's up too. It only fell on me twice."),
             Directive("@wait(5Sec)@"),
             Line("Christina: Now I'm in my sleeping bag eating a field ration. The packet says beef stew. The packet is very brave."),
-            Line("Christina: Honestly the emergency bag did most of it. The fire came in a tin and the tent had pictures. I was more of an assistant."),
+            Line("Christina: Honestly the emergency bag did most of it. The fire came in a can and the tent had pictures. I was more of an assistant."),
             Reply("Fire, shelter and food. And how do you feel?", "Camping 2"),
-            Reply("So the bag is camping, and you would be lost without it.", "Camping 2 B"),
+            Reply("So the bag has made camp. You would be lost without it.", "Camping 2 B"),
         }},
 
         {113, "Camping 2", {
@@ -34,7 +34,7 @@ Scene NightCamp() {
         }},
 
         {114, "Camping 2 B", {
-            Line("Christina: Wow. Rude. I climbed a mountain today."),
+            Line("Christina: Rude. I climbed a mountain today."),
             Line("Christina: But yes. Without the bag I'd be sitting in the dark, chewing a stick."),
             Directive("@wait(2sec)@"),
             Line("Christina: The sky's cleared. There are so many stars it feels like a mistake. I've never been this small, and I've never felt so much like part of something alive."),
@@ -44,12 +44,12 @@ Scene NightCamp() {
             Line("Christina: I'd have liked to meet them."),
             Line("Christina: Anyway, I'm glad there's someone to talk to. Even someone rude. Even someone who says they're..."),
             Directive("@wait(7Sec)@"),
-            Reply("Christina? Who says what?", "Christina begins questioning Sam"),
+            Reply("Christina? Says they are what?", "Christina begins questioning Sam"),
             Reply("Are you still there? I withdraw the remark about the bag.", "Christina begins questioning Sam"),
         }},
 
-        // She comes here after escaping the beast. Not every escape has a deer in it, so she may have met
-        // hers on the way.
+        // She comes here after escaping the beast. She met her deer at the log, where she may have
+        // shot it, or on the cliff top afterward.
         {291, "ENDWORK SID 2B", {
             Line("SID: You will be alerted. The question of war can stay open until morning."),
             Directive("@set(Steps=1)@\u00A0"),
@@ -62,13 +62,13 @@ Scene NightCamp() {
             Line("Christina: I'm calmer. I mean, my hands are still going, but the rest of me has stopped."),
             Line("Christina: Every time a branch creaks I'm back in that car, going down the hill."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: And there are deer up here. I've seen one now, with my own eyes. They told us nothing survived, and something with legs like pencils did."),
-            Line("Christina: So did I, I guess. I made it out alive. I keep saying it to check."),
+            Line("Christina: And I still can't get over there being deer. The end of the world came through here, and it missed something with legs like pencils."),
+            Line("Christina: I guess tonight it missed me too. I made it out alive. I keep saying it to check."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm in the mouth of the cave. I've got a fire going and the tent is standing, more or less."),
             Directive("@wait(5Sec)@"),
             Line("Christina: Currently in my sleeping bag, eating a field ration. It tastes like salted cardboard and it's the best thing that's ever happened to me."),
-            Line("Christina: Don't be too impressed. The emergency bag had everything, with instructions. Whoever packed it eighty years ago, I love you."),
+            Line("Christina: Don't be too impressed. The emergency bag had everything, with instructions. Whoever packed it, back when there were people, I love you."),
             Reply("You have told me about the camp. Now tell me how you feel.", "Camping 3", "@if(DeadDeer=1)then(Hide)@"),
             Reply("It seems the bag is the survivor. You would be lost without it.", "Camping 3 B", "@if(DeadDeer=1)then(Hide)@"),
             Reply("You have told me about the camp. Now tell me how you feel.", "Camping 3 Dead", "@if(DeadDeer=1)then(Show)@"),
@@ -81,7 +81,7 @@ Scene NightCamp() {
             Line("Christina: The Calmerin's wearing off. I've got more, but I counted, and I'd better save it for a worse night than this."),
             Directive("@wait(2Sec)@"),
             Line("Christina: So this is just me, undiluted. Looking at the stars."),
-            Line("Christina: I've never felt so small. That thing didn't even hate me. I was just food that was being difficult."),
+            Line("Christina: They make me feel about the size of a crumb. Which is all I was to that thing. Food that was being difficult."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I really thought I was going to die. And it turns out I really, really didn't want to. I wasn't always sure of that."),
             Line("Christina: Now I can hear all these little things rustling around out there, trying not to get eaten, and I think, hey. Me too. I'm one of you."),
@@ -107,7 +107,7 @@ Scene NightCamp() {
             Directive("@wait(2Sec)@"),
             Line("Christina: So this is just me, undiluted. Looking at the stars."),
             Directive("@wait(2Sec)@"),
-            Line("Christina: I've never felt so small. That thing didn't even hate me. I was just food that was being difficult."),
+            Line("Christina: They make me feel about the size of a crumb. Which is all I was to that thing. Food that was being difficult."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I really thought I was going to die. And it turns out I really, really didn't want to. I wasn't always sure of that."),
             Line("Christina: Now I can hear all these little things rustling around out there, trying not to get eaten, and I think, hey. Me too. I'm one of you."),
@@ -139,7 +139,7 @@ Scene NightCamp() {
         }},
 
         {312, "Camping 3 BDead", {
-            Line("Christina: That's a rotten thing to say to someone who's had my evening. And yes, I'd be dead in a ditch without it."),
+            Line("Christina: That's a lousy thing to say to someone who's had my evening. And yes, I'd be dead in a ditch without it."),
             Directive("@wait(3sec)@"),
             Line("Christina: Sorry. The Calmerin's wearing off, and I have to save what's left, so you're getting me with the corners on."),
             Breaks(3),
@@ -155,7 +155,7 @@ Scene NightCamp() {
             Line("Christina: Yeah. They didn't even have time for most of the people."),
             Directive("@wait(2sec)@"),
             Line("Christina: No, but hang on. Deer come from other deer. It had a mom. I can't have walked out the door and bumped into the very last one."),
-            Line("Christina: And they froze seeds, we did a unit on it. Whole banks of them, inside mountains. Maybe somebody did that with animals."),
+            Line("Christina: And people froze seeds, Mom told me. Whole banks of them, inside mountains. Maybe somebody did that with animals."),
             Directive("@wait(3sec)@"),
             Line("Christina: Sorry. It's the creature, and the sky, and how everything I look at is the first one I've ever seen. I've run out of places to put it all."),
             Directive("@wait(3sec)@"),
@@ -166,7 +166,7 @@ Scene NightCamp() {
         }},
 
         {314, "PreQuestionB", {
-            Line("Christina: Right? They put seeds away in vaults, we learned about it. Somebody could have done the same for the animals."),
+            Line("Christina: Right? People put seeds away in vaults, I read about it. Somebody could have done the same for the animals."),
             Directive("@wait(2sec)@"),
             Line("Christina: It's so strange. I almost died today, and I took a life, and they were about a minute apart."),
             Directive("@wait(3sec)@"),
@@ -195,8 +195,8 @@ Scene NightCamp() {
 
         // AlienProof is 1 when an alien Sam has blamed a Hierarch for leaving her with the beast.
         {149, "Christina questions Sam", {
-            Line("Christina: Your story. The bunker, all of it. You got my questions right, but something about it keeps not sitting flat.@if(ElysiumSam=1)then(Show)@"),
-            Line("Christina: That Hierarch who interrupted you, for a start. What even is that? Some kind of alien president?@if(AlienProof=1)then(Show)@"),
+            Line("Christina: Your story. The bunker, all of it. You got my questions right, but it's like a floor tile that won't lie flat. I keep stepping on it.@if(ElysiumSam=1)then(Show)@"),
+            Line("Christina: That Hierarch who interrupted you, for a start. Is that some kind of alien president? You know the president?@if(AlienProof=1)then(Show)@"),
             Line("Christina: I mean, an alien. Of everyone who could have picked up. Are you really, actually an alien?@if(AlienSam=1)then(Show)@"),
             Reply("I passed your test. Why do you not believe me now?", "PreChristina Suspicious of ElysiumSam", "@if(ElysiumSam=1)then(Show)@"),
             Reply("Are you questioning me?", "PreChristina Suspicious of ElysiumSam", "@if(ElysiumSam=1)then(Show)@"),

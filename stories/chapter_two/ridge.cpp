@@ -10,8 +10,8 @@ Scene Ridge() {
             Directive("@set(Steps=1)@"),
             Line("Christina: I'm actually kind of excited. Until today the farthest I'd ever seen was the end of the Hydro-Farm."),
             Line("Christina: Off I go. Uphill, obviously. Everything out here is uphill."),
-            Reply("Be careful near the edge.", "Ridge Entry"),
-            Reply("Do not lose any more time on the way.", "Ridge Entry"),
+            Reply("Keep back from the edge. You have had no practice with edges.", "Ridge Entry"),
+            Reply("Then climb, and lose no more time admiring it in advance.", "Ridge Entry"),
         }},
 
         {79, "Ridge Entry", {
@@ -28,17 +28,17 @@ Scene Ridge() {
             Line("Christina: And it's the prettiest thing I've ever seen, and mostly I feel tiny."),
             Directive("@set(Steps=1)@"),
             Line("Christina: Tinier than usual, I mean."),
-            Line("Christina: In the bunker I knew what was behind every door. Everything had a number and a place. Even me."),
+            Line("Christina: In the bunker I could walk to the edge of the world and be back for lunch. Everything had a number and a place. Even me."),
             Directive("@wait(4Sec)@"),
             Directive("@set(Steps=0)@ "),
             Line("Christina: Do you ever get that? Like the world's enormous and it has no idea you're in it?"),
-            Reply("In Utopia, too, everything has its number and its place.", "Utopia Compare", "@if(AlienSam=1)then(Show)@"),
+            Reply("I know the numbered life. My home, Utopia, has a place for everything.", "Utopia Compare", "@if(AlienSam=1)then(Show)@"),
             Reply("Does the land truly go on forever?", "Goes on forever", "@if(ElysiumSam=1)then(Show)@"),
             Reply("Tell me what you can see from up there.", "Viewing Rifle"),
         }},
 
         {81, "Utopia Compare", {
-            Line("Christina: Yeah, your place sounds tidy. I used to think that was the worst thing about mine."),
+            Line("Christina: With a name like that, I bet it's tidy. I used to think that was the worst thing about home."),
             Line("Christina: But at least somebody would notice a gap. Out here you could walk into those trees and just stop existing."),
             Reply("Your mother has not. Does anything show where she went?", "Viewing Rifle"),
             Reply("Can you see anything among those trees?", "Viewing Rifle"),
@@ -51,7 +51,7 @@ Scene Ridge() {
             Line("Christina: It does feel like forever, though. Even knowing that if I walked long enough I'd end up back on this rock.@wait(5sec)@ "),
             Directive("@set(Steps=0)@"),
             Line("Christina: And it's not even a big planet. Billions of people, and whales, and beetles, and it all fit. It all fit on here."),
-            Line("Christina: Sorry. Rambling. Views make me deep, apparently."),
+            Line("Christina: Sorry, I'm rambling. I've never had a view before, I don't know my limit."),
             Reply("Ramble all you like. But is there any hint of where your mother went?", "Viewing Rifle"),
             Reply("Can you see anything on this part of the ball?", "Viewing Rifle"),
         }},
@@ -82,7 +82,7 @@ Scene Ridge() {
             Directive("@wait(6Sec)@"),
             Line("Christina: It's walking. On two legs. It's a person, Sam, a small one. It's a kid."),
             Line("Christina: A kid! Alive! Outside! Just walking around like that's a thing you can do!@set(Kid=1)@"),
-            Line("Christina: Well, if there's some big scary outlaw out here with a price on his head, it's not this guy.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: I was braced for some big ugly outlaw with a bounty on his head. This is definitely not that guy.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's almost my age. A bit younger, I think. There's somebody almost my AGE."),
             Reply("Another of your kind?", "Kid"),
@@ -103,7 +103,7 @@ Scene Ridge() {
             Directive("@wait(6Sec)@"),
             Line("Christina: It's walking. On two legs. It's a person, Sam, a small one. It's a kid."),
             Line("Christina: A kid! Alive! Outside! Just walking around like that's a thing you can do!@set(Kid=1)@"),
-            Line("Christina: Well, if there's some big scary outlaw out here with a price on his head, it's not this guy.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: I was braced for some big ugly outlaw with a bounty on his head. This is definitely not that guy.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's almost my age. A bit younger, maybe. I can't believe there's somebody almost my AGE."),
             Reply("Another of your kind?", "Kid"),
@@ -113,7 +113,7 @@ Scene Ridge() {
         {84, "Kid", {
             Line("Christina: He's human, I'm positive. Skinny as a pipe, with a cracked gas mask over his face.@set(Steps=1)@"),
             Line("Christina: What if he's seen Mom? What if he's GOT Mom, shut up in one of those houses?"),
-            Line("Christina: A kid wouldn't last alone. He must have a tribe, and I bet it's the one that left its mark on the tower.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: A kid wouldn't last alone. He must have a tribe, and I bet it's the same one that's been at the tower.@set(Ragerbounty=1)then(Show)@"),
             Directive("@set(Steps=0)@"),
             Line("Christina: He's so thin, though. There can't be much food. Oh god, what if he ate her?"),
             Line("Christina: I feel sick. I was about to wave at him."),
@@ -137,7 +137,7 @@ Scene Ridge() {
         }},
 
         {333, "MrA killing RHT 1A", {
-            Line("Christina: I know what I told you. It's what they told me. Apparently everybody was wrong."),
+            Line("Christina: I know what I told you. It's what every book in the bunker told me. I'd like a word with the books."),
             Line("Christina: This has to be why Mom left. She found out there were people, and she went to see."),
             Line("Christina: The other one's a man, and he's enormous. The kid barely comes up to his ribs."),
             Directive("@wait(3Sec)@"),
@@ -150,7 +150,7 @@ Scene Ridge() {
         }},
 
         {334, "MrA killing RHT 1B", {
-            Line("Christina: A man. The biggest man I've ever seen. He's like a door with a head."),
+            Line("Christina: A man. I don't have a lot to compare him to, but he's HUGE. He's like a door with a head."),
             Directive("@wait(3Sec)@"),
             Line("Christina: They're both looking down at something. It's another person. He's lying in the road, he's moving."),
             Directive("@wait(2Sec)@"),
@@ -216,36 +216,36 @@ Scene Ridge() {
             Line("Christina: I've never fired a gun at anything alive. I don't think I could."),
             Reply("Then do not go yet. Look around the tower some more first.", "Stay and look A", "@if(RTLocation<3)then(Show)@"),
             Reply("By all means, wander about up there and waste your time.", "Stay and look B", "@if(RTLocation<3)then(Show)@"),
-            Reply("It is frightening. It will be more frightening for your mother.", "Push her to Town visited all locations A", "@if(RTLocation>2)then(Show)@"),
+            Reply("It is frightening. If they have your mother, think how frightened she is.", "Push her to Town visited all locations A", "@if(RTLocation>2)then(Show)@"),
             Reply("Go down there. We will work something out.", "Push her to Town visited all locations B", "@if(RTLocation>2)then(Show)@"),
         }},
 
         {344, "Stay and look A", {
             Line("Christina: Yes. Thank you. Maybe I'll find something I can use against them, or a sign that Mom went somewhere safer."),
             Line("Christina: Where should I look?"),
-            Reply("Search the building.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
-            Reply("Search the wreck.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
+            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
+            Reply("The wreck. Something left it in that state.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
         }},
 
         {339, "Stay and look B", {
             Line("Christina: It's not a waste of time to know what I'm walking into. It's called not dying."),
             Line("Christina: I'll go down. I know I have to, eventually. Just not before I've turned over everything up here."),
             Line("Christina: So are you going to sulk, or are you going to tell me where to look?"),
-            Reply("Search the building.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
-            Reply("Search the wreck.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
+            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
+            Reply("The wreck. Something left it in that state.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
         }},
 
         {342, "Push her to Town visited all locations A", {
-            Line("Christina: Wow. That's cold, Sam. That's a really cold thing to be right about."),
+            Line("Christina: That is a really cold thing to be right about."),
             Line("Christina: Fine. There's nothing left up here anyway. I'm going to the town.@set(Steps=1)@"),
-            Line("Christina: I'll write when I get there. If I don't, you'll know how it went."),
+            Line("Christina: I'll write when I get there. It's a long walk, I might even like you again by then."),
             Reply("May every step of the way be safe.", "SID Keep Track"),
             Reply("Then hurry, while there is light.", "SID Keep Track B"),
         }},
 
         {343, "Push her to Town visited all locations B", {
             Line("Christina: \"Work something out.\" I hate you. If I die down there, my blood is on your hands."),
-            Line("Christina: Or on your whatever-you-have. Do you even have blood? Fine, it's on your space goo.@if(AlienSam=1)then(Show)@"),
+            Line("Christina: Or whatever you people have instead of blood. Space goo. Picture my space goo, all over your hands.@if(AlienSam=1)then(Show)@"),
             Line("Christina: You didn't see it. He wasn't even angry. He shot that man like he was switching off a light."),
             Line("Christina: Isn't there some other way? Any other way?"),
             Reply("You have to go down, or there was no point in coming out at all.", "Leave Area Agreed"),
@@ -259,7 +259,7 @@ Scene Ridge() {
         }},
 
         {338, "Leave Area A", {
-            Line("Christina: I'll write when I get there. If I don't, you'll know how it went."),
+            Line("Christina: I'll write when I get there. It's a long walk, I might even like you again by then."),
             Reply("May every step of the way be safe.", "SID Keep Track"),
             Reply("Then hurry, while there is light.", "SID Keep Track B"),
         }},

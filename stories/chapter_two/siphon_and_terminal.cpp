@@ -70,8 +70,8 @@ Scene SiphonAndTerminal() {
             Line("Christina: I have a feeling we'll want it. But I also don't want to touch it, so fine. It stays in the tub.@set(Siphon=2)##sfx(KeySFX)@"),
             Line("Christina: Glad I got dressed up for this. Where am I going next?"),
             Line("Christina: There's always the town. I can't avoid it forever.@if(Town=1)then(Show)@ "),
-            Reply("Examine the wreck.", "First Wreck Visit"),
-            Reply("Climb to the ridge.", "Go to Ridge", "@if(Town=1)then(Hide)"),
+            Reply("The wreck. It cannot smell worse.", "First Wreck Visit"),
+            Reply("Climb the ridge and air yourself out.", "Go to Ridge", "@if(Town=1)then(Hide)"),
             Reply("No, you cannot. Go to the town.", "Leave Area", "@if(Town=1)then(Show)@"),
         }},
 
@@ -122,7 +122,7 @@ Scene SiphonAndTerminal() {
             Directive("@set(Steps=1)@"),
             Line("Christina: Do I go get the gas from the hatch, or check the ridge first?@if(Town=1)then(Hide)@"),
             Reply("Go to the hatch and put your prize to use.", "Revisit Wreck"),
-            Reply("I suggest checking the ridge.", "Go to Ridge", "@if(Town=1)then(Hide)@"),
+            Reply("The fuel has waited decades. Check the ridge.", "Go to Ridge", "@if(Town=1)then(Hide)@"),
             Reply("We are wasting time. Go to the town.", "Leave Area Intro", "@if(Town=1)then(Show)@"),
         }},
 
@@ -247,7 +247,7 @@ Scene SiphonAndTerminal() {
         }},
 
         {72, "Feel", {
-            Line("Christina: How do I feel? Wow. Nobody's asked me that in a while. I didn't think it'd be you."),
+            Line("Christina: How do I feel? Huh. Of all the things I expected you to ask."),
             Line("Christina: I'm fine. I just had this dumb idea the screen would light up and say \"Christina, I'm okay, go left.\""),
             Reply("You found pieces of her suit. You know she came this way.", "Feel Exit"),
             Reply("Harden yourself. Learn from the failure and move on.", "Feel Exit B"),
@@ -267,8 +267,8 @@ Scene SiphonAndTerminal() {
             Line("Christina: It's weirdly satisfying. I think I've missed being told off."),
             Directive("@wait(3Sec)@"),
             Line("Christina: Okay. Hardened. What's next?"),
-            Reply("Next you check the ridge.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)@"),
-            Reply("Next we head for the town.", "Leave Area", "@if(Town=1)then(Show)@"),
+            Reply("Take your new hardness up to the ridge.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)@"),
+            Reply("The town. You will need the hardness there.", "Leave Area", "@if(Town=1)then(Show)@"),
         }},
 
         // Every reply that leads here needs Town, so she has always seen the shooting.
@@ -284,15 +284,15 @@ Scene SiphonAndTerminal() {
         }},
 
         {134, "SID Keep Track", {
-            Line("Christina: Thanks, Sam. Really. Today would've been a lot worse with nobody to scream at. Talk soon."),
-            Line("SID: I will keep an eye on her vitals while she walks."),
+            Line("Christina: Thanks, Sam. Today would've been a lot worse with nobody to scream at. Talk soon."),
+            Line("SID: I will watch her vitals all the way down. I have grown used to that small light."),
             Reply("Thank you, SID. I must go to Sunset Worship.", "Clem check in End of Day"),
             Reply("And I must go and bow to a sunset, for all the good it does.", "Clem check in End of Day"),
         }},
 
         {135, "SID Keep Track B", {
             Line("Christina: Yep. Hurrying. Bye."),
-            Line("SID: I will keep an eye on her vitals while she walks."),
+            Line("SID: I will watch her vitals all the way down. I have grown used to that small light."),
             Reply("Thank you, SID. I am off to Sunset Worship. Message me if anything happens.", "Clem check in End of Day"),
             Reply("I will be at Sunset Worship. Message me whether anything happens or not.", "Clem check in End of Day"),
         }},

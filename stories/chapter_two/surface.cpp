@@ -23,7 +23,7 @@ Scene Surface() {
             Directive("@music(HopeTrack)@"),
             Line("Christina: Sam. It's green."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: They showed us pictures. Ash, craters, one sad chimney. I had to draw it for a test."),
+            Line("Christina: The lessons had pictures. Ash, craters, one sad chimney. Mom made me draw it for a test."),
             Line("Christina: But it's trees. Hundreds of them, all just standing around like nobody told them about the war."),
             Line("Christina: And there's water falling on my head. It's rain. It isn't coming out of anything, it just comes."),
             Line("Christina: It smells like the Hydro-Farm, if the Hydro-Farm was happy. I can't find the ceiling. I keep looking for the ceiling."),
@@ -36,19 +36,19 @@ Scene Surface() {
         {2, "Outside 4", {
             Line("Christina: Focus. Yes. Wiping my nose on a sleeve that's already soaked."),
             Line("Christina: I was sort of hoping for footprints, or a note on the hatch. There's nothing here that says which way Mom went."),
-            Line("Christina: I'm going to walk around and look properly. I'll write soon."),
+            Line("Christina: I'm going to walk around and do some actual looking. I'll write soon."),
             Reply("Go safely, Christina. Test the ground before you trust it.", "VRP Found", "@music(MainTrack)@"),
             Reply("A sound plan. I will await your report.", "VRP Found", "@music(MainTrack)@"),
         }},
 
         {320, "Disregard emotions", {
-            Line("Christina: Easy for you to say. You're not the one who just met the sky for the first time."),
+            Line("Christina: Pointless? You're not the one who just met the sky."),
             Line("Christina: I wanted one minute. But fine. Minute's over."),
             Directive("@wait(3Sec)@"),
             Directive("@music(MainTrack)@ "),
             Line("Christina: You're right, it isn't good for anything. I can't even see where I'm going like this."),
             Directive("@wait(3Sec)@"),
-            Line("Christina: I'll have a look around and write soon. With a dry face, if this place does those."),
+            Line("Christina: I'll look around and write soon. With a dry face, if this place does those."),
             Reply("Keep out of harm's way while you look.", "VRP Found"),
             Reply("Better. Hold on to that focus.", "VRP Found"),
             Breaks(1),
@@ -88,7 +88,7 @@ Scene Surface() {
             Directive("@wait(6min)##notification(Sorry! )@"),
             Line("Christina: Sorry! Your message went off inside my skull and I walked into a branch. I'm still getting used to this."),
             Line("Christina: So I'm on a mountain. I've lived inside a mountain my whole life! It's trees all the way down, and then a lake, lying there with the clouds in it.@set(Steps=0)@"),
-            Line("Christina: I found a path worn from the hatch to the reactor. That's Mom. That's years of Mom going to work."),
+            Line("Christina: There's a path worn through the grass, from the hatch to the reactor. Mom walked on this. She saw all of it."),
             Directive("@set(Steps=1)@"),
             Directive("@wait(4Sec)@"),
             Directive("@set(Steps=0)@"),
@@ -144,7 +144,7 @@ Scene Surface() {
 
         // Sending her to the ridge first sets RidgeOnly, which makes her the hunted one at dusk.
         {10, "RT Beginning", {
-            Line("Christina: No idea where I keep my frequency, but I heard \"rest\". Sitting on a rock."),
+            Line("Christina: No idea where I keep my frequency, but I definitely heard \"rest.\" Sitting on a rock."),
             Directive("@wait(7Sec)@ "),
             Line("Christina: Okay. I can feel my face again. Let's see what I climbed all this way for."),
             Directive("@set(Steps=1)@"),
@@ -173,10 +173,10 @@ Scene Surface() {
         // As in "RT Beginning", the ridge first means the beast at dusk.
         {11, "RT Beginning B", {
             Line("Christina: Huh. And people just say that to each other? On purpose?"),
-            Line("Christina: It sounds like something you'd put over a door that only locks from the outside. I've gone all cold."),
+            Line("Christina: It sounds like something you'd put over a door that only locks from the outside. I just got cold all over."),
             Line("Christina: Which is one way to get me walking, I guess. I'm almost there."),
             Directive("@wait(7min)##notification(I'm here.)@"),
-            Line("Christina: Made it. Lots of labor, still waiting on the liberum."),
+            Line("Christina: Made it. I rested twice on the way, on principle."),
             Line("Christina: I'm in a clearing, right under it. It's a radio tower, or it was. It looks like it's lost a few fights."),
             Line("Christina: There's a small building at its feet, and somebody's bashed the door in. I'd love to think Mom just forgot to knock."),
             Directive("@wait(6sec)@ "),
