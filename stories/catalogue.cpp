@@ -6,6 +6,7 @@
 
 #include "stories/chapter_one/ep_one_final.h"
 #include "stories/chapter_two/ep_two_final.h"
+#include "stories/clockwork/clockwork.h"
 
 namespace stories {
 namespace {
@@ -24,6 +25,7 @@ constexpr Entry EntryFor() {
 constexpr std::array kCatalogue{
     EntryFor<EpOneFinal>(),
     EntryFor<EpTwoFinal>(),
+    EntryFor<Clockwork>(),
 };
 
 }  // namespace
