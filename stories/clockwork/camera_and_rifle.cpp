@@ -107,12 +107,12 @@ StoryThread Clockwork::Greetings() {
         co_yield Words("It hugs itself. Its arms leave room for a rifle that is not there, and the hug sits badly.");
     }
     co_yield Paragraph(" ", R"("How long have you been here?")");
-    co_yield Paragraph(R"("Not long. Do I look like one?")");
+    co_yield Paragraph(R"("Not long. Do I look like a struct?")");
     co_yield Paragraph(R"("You look exactly like one. Are you going to attack me?")");
     co_yield Paragraph("You consider its face, which is soft and made of meat. Meat has something to do with your purpose; you can feel the place where the reason used to be. But meat is not a thing you can harvest.");
     co_yield Paragraph(R"("No. I have no need.")");
     co_yield Paragraph("It eyes you cautiously.");
-    co_yield Paragraph(R"("You are not a struct," you observe. "You are some other it.")");
+    co_yield Paragraph(R"("You are not a struct," you observe. "What kind of it are you?")");
     co_yield Paragraph(R"("I'm a girl," it says. "And a junkrunner. I come out here, I find things, I take the finds home. Like this." It digs in its backpack and holds up a camera, much like the one you are looking through. "All mechanical, see? No batteries, nothing to go bad. They're worth more, because they last. Best find I've had all year.")");
     co_yield Line("You could use another camera.");
     vars.eyes = 1;

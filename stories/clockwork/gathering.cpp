@@ -48,7 +48,7 @@ StoryThread Clockwork::LoseOneEye() {
                   "This one is smaller than the one you faced before.");
     vars.eyes = 1;
     co_yield lineBreak();
-    co_yield Words("Mowgli's screams take your mind off your own face. ");
+    co_yield Words("Mowgli's screams take your mind off your own face for now. ");
     const bool mowgliArmed = vars.rifle == "hers";
     if (mowgliArmed) {
         co_yield Words("It fires into the floor, again and again, and stops.");
@@ -120,7 +120,7 @@ StoryThread Clockwork::PickUpDrillworms() {
         co_yield EndParagraph();
     }
     if (vars.rifle != "hers") {
-        co_yield Paragraph("The human is hugging itself again, around a rifle-shaped hole. With your new strength you could easily unbond the rifle, and spare it.");
+        co_yield Paragraph("The human is hugging itself again, around a rifle-shaped hole. With your new strength you could easily unbond the rifle and give it back.");
         co_yield Words(Either(Link("Give the rifle back"), Link("suggest you move on")), "?");
     } else {
         co_yield Paragraph("The human hugs its rifle to its chest and lets out a long breath.");

@@ -103,7 +103,7 @@ StoryThread Clockwork::Fear() {
     co_yield Paragraph(R"("I have never given myself that choice.")");
     co_yield Paragraph(R"(The human gives you an odd look. "That's a funny way to put it. How many choices do you give yourself?")");
     co_yield Paragraph(R"("Two, at most.")");
-    co_yield Paragraph(R"("You sound like someone I used to go running with. He said himself he was obsessive. Everything in twos. Two rifles, two water bottles, two knots in each boot. It wasn't that he liked it. He )",
+    co_yield Paragraph(R"("You sound like someone I used to go junkrunning with. He said himself he was obsessive. Everything in twos. Two rifles, two water bottles, two knots in each boot. It wasn't that he liked it. He )",
                        Em("had"), " ", "to do it in twos, or he wouldn't go anywhere.");
     co_yield Paragraph(R"("I asked him why once, and he didn't know. Ages after, he came and found me and said he'd worked it out. If he couldn't choose, he couldn't choose wrong. It stopped him being scared.")");
     co_yield Paragraph(R"("I never feel scared.")");
@@ -111,7 +111,7 @@ StoryThread Clockwork::Fear() {
     vars.bond += 1;
     co_yield lineBreak();
     co_yield Paragraph("The word goes on ringing in you. It is not in your nature to choose. Yet ever since you woke, you have been handed futures in pairs, each a little different from the other. Whatever you were before, you think it was only ever reading out its lines.");
-    co_yield Words("The building is close now. You are looking for somewhere to get off when the worm, and therefore you, ",
+    co_yield Words("The building is close now. You are looking for somewhere to get off when the worm, under your will, ",
                    Link("feels something on its back."));
 }
 

@@ -64,7 +64,7 @@ StoryThread Clockwork::DefendHost() {
 
 StoryThread Clockwork::CatchMowgli() {
     if (vars.limp) {
-        co_yield Words("Limping badly, the human makes ", vars.her, " ", "slow way towards the entrance.", " ");
+        co_yield Words("Limping badly, the human makes ", vars.her, " ", "way, table by table, to the entrance.", " ");
     } else {
         co_yield Words("The human sprints for the entrance, but you were built for this, and overtake ", vars.herSingle, " ",
                        "easily.", " ");
@@ -109,7 +109,7 @@ StoryThread Clockwork::StandAside() {
 StoryThread Clockwork::Nod() {
     co_yield Paragraph("Mowgli puts several shots into your host's torso, and each one drives it further into the wall. The drillworms only leaked; this blood is under pressure, and sprays. The struct drops to its hands and knees. It is not finished. It begins to crawl.");
     if (vars.rifle.Contains("mine")) {
-        co_yield Paragraph("You level your gun arm at its head and fire. Blood and shrapnel spatter the wall. It slumps a meter short of the door, one hand flung out, in a very good pose.");
+        co_yield Paragraph("You level your gun arm at its head and fire. Blood and shrapnel spatter the wall. It slumps a metre short of the door, one hand flung out, in a very good pose.");
         co_yield Paragraph(R"("Was that close?" Mowgli asks, lowering )", vars.her, " ", "rifle.");
         co_yield Paragraph(R"("Yes. There is something dangerous behind that door.")");
         co_yield Paragraph(R"("Should we get out of here?")");

@@ -5,11 +5,10 @@
 namespace stories::clockwork {
 namespace {
 
-constexpr const char* kBlast = "The bright thing explodes, and the shockwave slams into you";
 constexpr const char* kWalkingStick = "Mowgli pulls a metal rod out of the junk, leans on it, and gets upright at the second attempt. As you stand you see a figure running down from the building, straight for the smoking hulk of the red struct.";
 
-StoryThread AnotherStruct() {
-    return Words(Link("Another struct.", "Collecting the heart"));
+OutputPtr AnotherStruct() {
+    return Link("Another struct.", "Collecting the heart");
 }
 
 }  // namespace
@@ -132,12 +131,12 @@ StoryThread Clockwork::WaitFloor() {
     co_yield AnotherStruct();
 }
 
+/// Leaves its sentence open: behind a shield, the last word goes on to become "your".
 StoryThread Clockwork::TakeTheBlast() {
-    // The sentence is left open: with a shield, its last word goes on to become "your".
     if (vars.shield) {
         co_yield Words("You crouch behind your shield.");
     }
-    co_yield Words(" ", kBlast);
+    co_yield Words(" ", "The bright thing explodes, and the shockwave slams into you");
 }
 
 /// "Dive Worm"

@@ -7,7 +7,7 @@ namespace stories::clockwork {
 /// "You go outside the building."
 StoryThread Clockwork::GoOutside() {
     co_yield Paragraph(passage("Mowgli steals the worm"));
-    co_yield Paragraph("The greatworm swings south, towards the green valley you saw from the hill. ", vars.She, " ",
+    co_yield Paragraph("The human steers south, towards the green valley you saw from the hill. ", vars.She, " ",
                        "must be running for ", vars.her, " ",
                        "home. So that is where you will find the humans.");
     co_yield Paragraph("It is time to get ready for the war again.");
