@@ -18,3 +18,21 @@ function(tolvane_tests folder)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 1200)
 endfunction()
+
+# tolvane_qml_module(<target> <uri>) compiles the files of qml/ into the target, as the module <uri>.
+function(tolvane_qml_module target uri)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} qml/*.qml)
+    foreach(file IN LISTS files)
+        # The folders are for the reader; within a module every type sees every other.
+        cmake_path(GET file FILENAME name)
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton")
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE ON)
+        endif()
+    endforeach()
+    # There is hardly any JavaScript, so turning it into C++ would only slow the build.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${files}
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri} NO_PLUGIN NO_LINT NO_GENERATE_QMLTYPES)
+endfunction()

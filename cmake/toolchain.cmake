@@ -23,6 +23,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 if(TOLVANE_SANITIZE)
+    add_compile_options(-Wno-maybe-uninitialized) # The instrumentation makes GCC suspect its own <regex>.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -10,6 +10,12 @@ namespace engine {
 World::World(const Clock& clock) : _clock(clock), _lastClockReading(clock.SteadySeconds()) {}
 
 World::~World() {
+    Clear();
+}
+
+void World::Clear() {
+    _pending.reset();
+    _scenes.clear();
     for (const auto& object : _objects) {
         object->Destroy();
     }
@@ -28,6 +34,7 @@ void World::forEachComponent(Visit visit) {
 }
 
 void World::Frame() {
+    _busy = true;
     advanceTime();
     forEachComponent([](Component& component) { component.startOnce(); });
     runFixedSteps();
@@ -37,12 +44,17 @@ void World::Frame() {
     forEachComponent([](Component& component) { component.advanceRoutines(FramePhase::EndOfFrame); });
     removeDestroyed();
     switchScene();
+    _busy = false;
     settled.Raise();
 }
 
 void World::HandleInput(const std::function<void()>& answer) {
+    const bool nested = std::exchange(_busy, true);
     Guarded(answer);
-    settled.Raise();
+    _busy = nested;
+    if (!nested) {
+        settled.Raise();
+    }
 }
 
 GameObject& World::CreateObject(std::string name) {

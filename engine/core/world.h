@@ -43,6 +43,9 @@ public:
     /// Runs the answer to a tap or a key press, which comes between frames.
     void HandleInput(const std::function<void()>& answer);
 
+    /// Ends every object, the kept ones too, and forgets the scenes.
+    void Clear();
+
     const Clock& clock() const { return _clock; }
     const FrameTime& frame() const { return _frame; }
 
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<PendingScene> _pending;
     std::string _activeScene;
     bool _buildingScene = false;
+    bool _busy = false;  ///< A frame or an input is under way.
 };
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/ui/application.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/ui/qt/row_stack.h"
+#include "engine/ui/qt/vector_items.h"
+
+namespace engine::ui {
+namespace {
+
+bool NamesADisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+/// Qt answers a display that it cannot reach with a page of advice and an abort; one line will do.
+void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", NoDisplay().what());
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+Application::Application(std::string name) : _name(std::move(name)), _arguments{_name.data(), nullptr} {
+    if (!NamesADisplay()) {
+        throw NoDisplay();
+    }
+    // The look is flat, and drawing it in software is far cheaper than waking a GPU or emulating one.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QtMessageHandler usual = qInstallMessageHandler(ReportFailedStart);
+    _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
+    qInstallMessageHandler(usual);
+
+    QGuiApplication::setDesktopFileName(QString::fromStdString(_name));
+    qmlRegisterType<RowStack>("Engine.Native", 1, 0, "RowStack");
+    qmlRegisterType<RoundedBox>("Engine.Native", 1, 0, "RoundedBox");
+    qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
+}
+
+Application::~Application() = default;
+
+std::string Application::programFolder() const {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+}  // namespace engine::ui

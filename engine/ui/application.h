@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class QGuiApplication;
+
+namespace engine::ui {
+
+class NoDisplay : public std::runtime_error {
+public:
+    NoDisplay() : std::runtime_error("There is no display to open a window on.") {}
+};
+
+/// The program's connection to the display. It comes before any window and outlives them all.
+class Application {
+public:
+    /// `name` is also that of the program's desktop entry. Throws `NoDisplay`.
+    explicit Application(std::string name);
+    ~Application();
+
+    /// The folder that the running program lies in.
+    std::string programFolder() const;
+
+private:
+    std::string _name;
+    int _argumentCount = 1;
+    char* _arguments[2];
+    std::unique_ptr<QGuiApplication> _application;
+};
+
+}  // namespace engine::ui

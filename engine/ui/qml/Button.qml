@@ -1,0 +1,25 @@
+import QtQuick
+
+// The behaviour of a button; its looks are its children.
+Item {
+    id: button
+
+    property bool interactable: true
+    readonly property bool pressed: area.pressed
+    readonly property bool hovered: area.containsMouse && interactable
+
+    signal clicked()
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        visible: button.interactable
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            button.forceActiveFocus(); // Takes the keyboard from any input field.
+            button.clicked();
+        }
+    }
+}
