@@ -1,0 +1,146 @@
+// The two windows, the bubbles in them, and the history that they are redrawn from.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "shell/chat/gui_manager.h"
+#include "shell/directives/pseudo_code_analyzer.h"
+#include "shell/persistence/keys.h"
+#include "shell/persistence/player_pref_manager.h"
+
+namespace shell {
+namespace {
+
+using engine::ui::Item;
+using engine::ui::ScrollView;
+
+// What a bubble of several lines gains beyond the growth of its text.
+constexpr float kLivePadding = 2;
+constexpr float kRestoredPadding = 30;
+
+constexpr float kUnfoldRate = 20;
+constexpr float kUnfolded = 0.999F;
+
+}  // namespace
+
+DialogWindow GUIManager::activeWindow() const {
+    return Prefs().GetInt(keys::kCurrentContainer) == 1 ? DialogWindow::POUPUP : DialogWindow::STANDART;
+}
+
+const ScrollView& GUIManager::viewOf(DialogWindow window) const {
+    return scrollRect[static_cast<std::size_t>(window)];
+}
+
+void GUIManager::SetPopup() const {
+    popupAnimator.SetBool("Active", activeWindow() == DialogWindow::POUPUP);
+}
+
+void GUIManager::switchWindow(DialogWindow window) {
+    Prefs().SetInt(keys::kCurrentContainer, static_cast<int>(window));
+    SetPopup();
+    if (window == DialogWindow::POUPUP) {
+        _currentVariant = 0;
+        ClearDialogues();
+    }
+}
+
+void GUIManager::ClearDialogues() {
+    viewOf(activeWindow()).Clear();
+}
+
+void GUIManager::CreateDialog(const DialogPtr& dialog) {
+    if (dialog->customNot) {
+        cancelLineNotification();
+    }
+    if (dialog->link) {
+        showReplies(dialog);
+        needLerp = true;
+        return;
+    }
+    Prefs().SetInt(keys::kLastDialogIndex, dialog->index);
+    if (dialog->character && !PseudoCodeAnalyzer::IsNullOrWhiteSpace(dialog->text)) {
+        showMessage(dialog);
+        needLerp = true;
+    }
+    onReadPseudoCode.Raise(dialog);
+}
+
+void GUIManager::showMessage(const DialogPtr& dialog) {
+    const Character& speaker = *dialog->character;
+    currentButton = nullptr;
+    clipsSource[engine::Random::Shared().Range(0, kMessageClips)]->Play();
+    const Item bubble = viewOf(activeWindow()).Add(bubbleOf(speaker, dialog->text, kLivePadding));
+    Prefs().AddDialog(speaker.characterName, dialog->text);
+    if (speaker.dialogWindow == DialogWindow::POUPUP && speaker.characterDialogStyleVariant) {
+        StartRoutine(HierarchAnim(bubble));
+    }
+}
+
+engine::Routine GUIManager::HierarchAnim(Item bubble) {
+    const float full = bubble.GetFloat("widthScale");
+    for (float scale = 0; bubble && scale < full * kUnfolded;) {
+        scale = engine::Lerp(scale, full, deltaTime() * kUnfoldRate);
+        bubble.SetFloat("widthScale", scale);
+        co_await engine::EndOfFrame();
+    }
+    bubble.SetFloat("widthScale", full);
+}
+
+void GUIManager::LoadDialogs() {
+    // From then on the screen holds all that the history does.
+    if (std::exchange(_historyDrawn, true)) {
+        ForceLerp();
+        return;
+    }
+    LoadDebugNotification();
+    for (DialogRecord& record : Prefs().GetDialogs()) {
+        LoadDialog(record.speaker, std::move(record.text));
+    }
+    for (const ScrollView& view : scrollRect) {
+        view.SetVerticalPosition(0);
+    }
+}
+
+void GUIManager::LoadDialog(std::string_view speaker, std::string text) {
+    const Character& character = characterNamed(speaker);
+    if (character.dialogWindow != activeWindow() && speaker != kPlayer) {
+        switchWindow(character.dialogWindow);
+    }
+    viewOf(activeWindow()).AddLazily(restoredBubbleOf(speaker, std::move(text)));
+}
+
+const Character& GUIManager::characterNamed(std::string_view name) const {
+    const auto& cast = characters->characters;
+    const auto named = std::find_if(cast.rbegin(), cast.rend(),
+                                    [name](const Character& each) { return each.characterName == name; });
+    return named != cast.rend() ? *named : cast.front();
+}
+
+ScrollView::Recipe GUIManager::restoredBubbleOf(std::string_view speaker, std::string text) {
+    return bubbleOf(characterNamed(speaker), std::move(text), kRestoredPadding);
+}
+
+/// Each call takes the next turn in the alternation of a character's two looks.
+ScrollView::Recipe GUIManager::bubbleOf(const Character& character, std::string text, float padding) {
+    const engine::ui::Template* style = &character.characterDialogStyle;
+    if (character.characterDialogStyleVariant && std::exchange(_currentVariant, 1 - _currentVariant) == 1) {
+        style = &character.characterDialogStyleVariant;
+    }
+    return [style, text = std::move(text), padding, fontSize = currentFontValue](const Item& parent) {
+        Item bubble = style->Instantiate(parent);
+        if (const float growth = write(bubble, text, fontSize); growth > 0) {
+            bubble.SetHeight(bubble.height() + growth + padding);
+        }
+        return bubble;
+    };
+}
+
+float GUIManager::write(const Item& item, std::string_view text, int fontSize) {
+    const auto element = item.Find<engine::ui::Text>("Text");
+    element.SetFontSize(fontSize);
+    const float before = element.height();
+    element.SetText(text);
+    element.RefreshLayout();
+    return element.height() - before;
+}
+
+}  // namespace shell

@@ -1,0 +1,135 @@
+// Calling the player back: when a line arrives after a long wait, and while replies wait for them.
+#include <algorithm>
+#include <array>
+
+#include "engine/core/dates.h"
+#include "shell/app/notification_controller_android.h"
+#include "shell/chat/gui_manager.h"
+#include "shell/persistence/keys.h"
+#include "shell/persistence/player_pref_manager.h"
+
+namespace shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Reminder {
+    int id;
+    GUIManager::Delay delay;
+};
+
+constexpr std::string_view kTitle = "Tolvane";
+constexpr int kDailyAllowance = 1;
+
+/// A line's own notification comes a little after its wait, when the line is sure to be there.
+constexpr int kLineNotification = 30;
+constexpr auto kLineGrace = 30s;
+
+/// Counted from the line's due time.
+constexpr std::array kUnreadReminders{Reminder{1, 0s}, Reminder{11, 24h}, Reminder{21, 48h}};
+constexpr float kLongWait = 300;
+constexpr auto kTooSoonToRemind = 5s;
+
+/// Counted from when the replies appear. Only the first three count against the day's allowance.
+constexpr std::array kReplyReminders{Reminder{2, 5min}, Reminder{12, 24h + 5min}, Reminder{22, 48h + 30s}};
+constexpr std::array kUncappedReplyReminders{Reminder{32, 2h}, Reminder{42, 4h}};
+
+}  // namespace
+
+void GUIManager::announceLine(const Dialog& dialog) {
+    if (dialog.customNot) {
+        const Delay delay =
+            std::chrono::seconds(static_cast<std::int64_t>(dialog.nofiticationTime)) + kLineGrace;
+        DebugNotification(kLineNotification, dialog.notificationText, now() + delay);
+        SendCustomNotifications(kLineNotification, dialog.notificationText, delay);
+    }
+}
+
+void GUIManager::cancelLineNotification() const {
+    debugNotification.SetText("");
+    SaveDebugNotification();
+    NotificationControllerAndroid::CancelNotification(kLineNotification);
+}
+
+void GUIManager::remindOfUnreadLine(const Dialog& dialog) {
+    const auto left = std::chrono::duration_cast<Delay>(dialog.DueTime() - now());
+    const bool announcesItself = std::any_of(dialog.pseudoCodes.begin(), dialog.pseudoCodes.end(),
+                                             [](const PseudoCode& code) { return code.Is("notification"); });
+    if (dialog.wait + dialog.delay > kLongWait && left > kTooSoonToRemind && !announcesItself) {
+        for (const auto& [id, delay] : kUnreadReminders) {
+            SendNotifications(id, "You have an Unread Message.", left + delay);
+        }
+    }
+}
+
+void GUIManager::remindOfReplies() {
+    for (const auto& [id, delay] : kReplyReminders) {
+        SendNotifications(id, "Response Needed.", delay);
+    }
+    for (const auto& [id, delay] : kUncappedReplyReminders) {
+        SendCustomNotifications(id, "Response Needed", delay);
+    }
+}
+
+void GUIManager::SendNotifications(int id, std::string_view text, Delay delay) {
+    if (const std::string today = engine::ShortDateText(now());
+        today != Prefs().GetString(keys::kCurrentDay)) {
+        Prefs().SetString(keys::kCurrentDay, today);
+        Prefs().SetInt(keys::kDailyNotification, 0);
+        Prefs().SetString(keys::kActiveNotification, "");
+    }
+    const int sentToday = Prefs().GetInt(keys::kDailyNotification);
+    if (sentToday > kDailyAllowance) {
+        return;
+    }
+    if (Prefs().GetString(keys::kActiveNotification) == "True") {
+        Prefs().SetInt(keys::kDailyNotification, sentToday + 1);
+    }
+    NotificationControllerAndroid::CancelNotification(id);
+    SendCustomNotifications(id, text, delay);
+
+    DebugNotification(id, text, now() + delay);
+    const bool atDueTime = id == kUnreadReminders.front().id && !dialogues.empty();
+    debugs[kReminderTime].SetText(atDueTime ? dialogues.front()->timeOfDialog
+                                            : engine::DateTimeText(now() + delay));
+    Prefs().SetString(keys::kActiveNotification, "True");
+}
+
+void GUIManager::SendCustomNotifications(int id, std::string_view text, Delay delay) const {
+    NotificationControllerAndroid::SendNotification(id, delay, kTitle, text, engine::kBlack);
+}
+
+void GUIManager::CancelNotifications(int id) const {
+    debugs[kReminderTime].SetText("none");
+    debugNotification.SetText("");
+    SaveDebugNotification();
+    NotificationControllerAndroid::CancelNotification(id);
+    Prefs().SetString(keys::kActiveNotification, "False");
+}
+
+void GUIManager::CancelAllNotifications() const {
+    const auto cancel = [this](const auto& reminders) {
+        for (const Reminder& reminder : reminders) {
+            CancelNotifications(reminder.id);
+        }
+    };
+    cancel(kUnreadReminders);
+    cancel(kReplyReminders);
+    cancel(kUncappedReplyReminders);
+}
+
+void GUIManager::DebugNotification(int id, std::string_view text, engine::Instant fireTime) const {
+    debugNotification.SetText("ID: " + std::to_string(id) + " Time: " + engine::DateTimeText(fireTime) +
+                              "\nText: " + std::string(text));
+    SaveDebugNotification();
+}
+
+void GUIManager::SaveDebugNotification() const {
+    Prefs().SetString(keys::kDebugNotification, debugNotification.text());
+}
+
+void GUIManager::LoadDebugNotification() const {
+    debugNotification.SetText(Prefs().GetString(keys::kDebugNotification));
+}
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#include "shell/directives/pseudo_code_analyzer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "shell/driver/dialog.h"
+#include "shell/persistence/player_pref_manager.h"
+
+namespace shell::PseudoCodeAnalyzer {
+namespace {
+
+using engine::ReplaceAll;
+using engine::Split;
+
+void Test(PseudoCode& condition, std::string_view parameter) {
+    const auto [name, comparison, operand] = Expression::Parse(parameter, "=><");
+    if (operand) {
+        condition.done = name == "pathcontains" ? Prefs().PathContains(*operand)
+                                                : Prefs().ParameterCondition(name, comparison, *operand);
+    }
+}
+
+void Evaluate(Dialog& dialog) {
+    bool conditionsHold = true;
+    bool waits = false;
+    const std::string* notification = nullptr;
+    for (PseudoCode& code : dialog.pseudoCodes) {
+        if (!code.parameter) {
+            continue;
+        }
+        const std::string& parameter = *code.parameter;
+        if (code.Is("if")) {
+            Test(code, parameter);
+            conditionsHold = conditionsHold && code.done;
+        } else if (code.Is("then") && (parameter == "show" || parameter == "hide")) {
+            code.done = conditionsHold;
+            dialog.Show = conditionsHold == (parameter == "show");
+        } else if (code.Is("wait")) {
+            waits = true;
+            dialog.wait = static_cast<float>(CalculateWaitTime(parameter));
+        } else if (code.Is("notification")) {
+            notification = &parameter;
+        }
+    }
+    if (notification && waits) {
+        dialog.customNot = true;
+        dialog.nofiticationTime = dialog.wait;
+        dialog.notificationText = *notification;
+    }
+}
+
+std::int64_t SecondsIn(std::string_view term) {
+    const auto factors = Split(term, "*");
+    const auto count = engine::ParseInt(factors[0]);
+    const auto unit = factors.size() == 1 ? 1 : engine::ParseInt(factors[1]);
+    return factors.size() <= 2 && count && unit ? std::int64_t{*count} * *unit : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> CodeParser(std::string_view text) {
+    const std::string bare = ReplaceAll(text, "@", "");
+    const auto statements = Split(bare, "##");
+    return {statements.begin(), statements.end()};
+}
+
+void ReadPseudoBefore(Dialog& dialog) {
+    engine::Guarded([&] { Evaluate(dialog); });
+    if (IsNullOrWhiteSpace(dialog.text) && !dialog.link && dialog.pseudoCodes.empty()) {
+        dialog.Show = false;
+    }
+}
+
+int CalculateWaitTime(std::string_view expression) {
+    std::string sum = engine::ToLower(expression);
+    sum = ReplaceAll(sum, "hour", "*3600+");
+    sum = ReplaceAll(sum, "min", "*60+");
+    sum = ReplaceAll(sum, "sec", "+");
+
+    using Limits = std::numeric_limits<int>;
+    std::int64_t seconds = 0;
+    for (const std::string_view term : Split(sum, "+")) {
+        seconds = std::clamp<std::int64_t>(seconds + SecondsIn(term), Limits::min(), Limits::max());
+    }
+    return static_cast<int>(seconds);
+}
+
+bool IsNullOrWhiteSpace(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    return engine::Trim(ReplaceAll(text, kNoBreakSpace, "")).empty();
+}
+
+}  // namespace shell::PseudoCodeAnalyzer

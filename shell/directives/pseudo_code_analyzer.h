@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+class Dialog;
+
+/// The directives that act before a dialog is shown; `StoryManager::ReadPseudo` has the others.
+/// docs/writing.md teaches the language.
+namespace PseudoCodeAnalyzer {
+
+/// The statements of a directive block.
+std::vector<std::string> CodeParser(std::string_view text);
+
+/// Tests the dialog's conditions as things stand, and settles whether it shows, how long it waits and
+/// what its notification says. A malformed directive is logged, and ends the pass for this dialog.
+void ReadPseudoBefore(Dialog& dialog);
+
+/// The whole seconds in "5Sec", "34min" or "1hour30min". What cannot be read counts for nothing.
+int CalculateWaitTime(std::string_view expression);
+
+bool IsNullOrWhiteSpace(std::string_view text);
+
+}  // namespace PseudoCodeAnalyzer
+}  // namespace shell

@@ -1,0 +1,226 @@
+// Playing a story: from its passages to the chat's dialogs, and from a chosen reply to the next passage.
+#include "shell/driver/story_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/dates.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/world.h"
+#include "shell/app/canvas_fade.h"
+#include "shell/chat/gui_manager.h"
+#include "shell/directives/pseudo_code_analyzer.h"
+#include "shell/persistence/game_over_stats_manager.h"
+#include "shell/persistence/keys.h"
+#include "shell/persistence/player_pref_manager.h"
+#include "shell/persistence/resume_point.h"
+
+namespace shell {
+namespace {
+
+constexpr float kChapterPause = 3;
+constexpr float kRepliesFadeIn = 0.5F;
+
+bool IsVisible(const DialogPtr& dialog) {
+    return dialog->Show;
+}
+
+bool StaysInPassage(const Vantle::StoryLink& link) {
+    return link.PassageName.empty();
+}
+
+void BackUpFootsteps() {
+    Prefs().SetInt(keys::kBackupFootsteps, Prefs().GetInt(keys::kFootsteps));
+}
+
+}  // namespace
+
+void StoryManager::PickStory(int index) {
+    if (_gameIsOver) {
+        return;
+    }
+    engine::Log("Starting game");
+    const bool chosenDuringPlay = story != nullptr;
+    _chapterChange.Stop();
+
+    index = validStory(index);
+    if (const int left = validStory(Prefs().GetInt(keys::kCurrentStory)); left != index) {
+        resume_point::Park(left);
+        resume_point::Unpark(index);
+    }
+    makeCurrent(index);
+
+    _loaded = false;
+    Dialogs pending = resume();
+    if (chosenDuringPlay && std::none_of(pending.begin(), pending.end(), IsVisible)) {
+        pending = beginAfresh();  // It has been played to its end.
+    }
+    _loaded = true;
+    onSetDialogues.Raise(pending);
+
+    for (const std::string_view vital : GameOverStatsManager::vitals) {
+        onSetVital.Raise(vital, Prefs().GetInt(std::string(vital).append(keys::kActivatedSuffix)) != 0);
+    }
+    if (!chosenDuringPlay) {
+        changeMusic(engine::ToLower(Prefs().GetString(keys::kMusic)));
+    }
+    onLoadDialogues.Raise();
+    guiManager->SetPopup();
+    for (const engine::ui::CanvasGroup& group : optionButtons) {
+        StartRoutine(FadeCanvas(*this, group, 0, 1, kRepliesFadeIn));
+    }
+}
+
+int StoryManager::ReachedChapter() const {
+    const int current = validStory(Prefs().GetInt(keys::kCurrentStory));
+    for (int chapter = chapterCount - 1; chapter > 0; --chapter) {
+        if (chapter == current || resume_point::IsParked(chapter)) {
+            return chapter;
+        }
+    }
+    return 0;
+}
+
+int StoryManager::validStory(int index) const {
+    return index >= 0 && index < std::ssize(stories) && stories[index] ? index : 0;
+}
+
+void StoryManager::makeCurrent(int index) {
+    story = stories[index];
+    Prefs().SetInt(keys::kCurrentStory, index);
+
+    _storyEvents.clear();
+    _storyEvents.push_back(
+        story->OnPassageEnter.Listen([this](const auto& passage) { StoryOnPassageEnter(passage); }));
+    _storyEvents.push_back(story->OnPassageDone.Listen([this](const auto&) { StoryOnPassageDone(); }));
+    _storyEvents.push_back(
+        story->OnOutput.Listen([this](const auto& output) { dialogues.DisplayOutput(output); }));
+    _storyEvents.push_back(story->OnOutputRemoved.Listen([](const auto&) { engine::Log("Output"); }));
+}
+
+/// Plays the story back to the player's place, and returns what they have yet to see there.
+Dialogs StoryManager::resume() {
+    const std::string saved = Prefs().GetString(keys::kLastPassage);
+    const std::string passage = saved.empty() ? story->StartPassage : saved;
+    story->Reset();
+    if (!story->Passages.ContainsKey(passage)) {
+        engine::LogWarning("The saved passage '" + passage + "' does not exist; the story begins anew.");
+        return beginAfresh();
+    }
+    if (!saved.empty() && !resume_point::RestoreMemory(*story)) {
+        engine::LogWarning("The story's saved variables cannot be read; the story begins anew.");
+        return beginAfresh();
+    }
+    _reentering = true;
+    story->GoTo(passage);
+    replayLinks(resume_point::Links());
+    return unseenRest(std::exchange(_playedBack, {}));
+}
+
+void StoryManager::replayLinks(const std::vector<int>& positions) {
+    // They are noted again as they are followed, so that a garbled one drops out.
+    const int shown = Prefs().GetInt(keys::kLastDialogIndex);
+    Prefs().DeleteKey(keys::kLastLinks);
+    for (const int position : positions) {
+        const auto links = story->GetCurrentLinks();
+        if (position < 0 || position >= std::ssize(links) || !StaysInPassage(*links[position])) {
+            engine::LogWarning("A saved reply is not on offer; the passage is told again from there.");
+            Prefs().SetInt(keys::kLastDialogIndex, 0);
+            return;
+        }
+        resume_point::AddLink(position);
+        story->DoLink(links[position]);
+    }
+    Prefs().SetInt(keys::kLastDialogIndex, shown);
+}
+
+Dialogs StoryManager::beginAfresh() {
+    story->Reset();
+    story->Begin();
+    return std::exchange(_playedBack, {});
+}
+
+Dialogs StoryManager::unseenRest(Dialogs dialogs) const {
+    // Whatever a damaged save says, the player is left a way on.
+    if (const int shown = Prefs().GetInt(keys::kLastDialogIndex); shown <= std::ssize(dialogs)) {
+        std::erase_if(dialogs,
+                      [shown](const DialogPtr& dialog) { return dialog->index <= shown && !dialog->link; });
+    }
+    const auto next = std::find_if(dialogs.begin(), dialogs.end(), IsVisible);
+    const auto due = engine::ParseDateTime(Prefs().GetString(keys::kLastDialogTime));
+    if (next != dialogs.end() && due) {
+        // No line is further off than its whole wait, unless the clock has been set back.
+        Dialog& dialog = **next;
+        dialog.timeSet = engine::SecondsBetween(world().clock().Now(), *due) <= dialog.wait + dialog.delay;
+        dialog.SetTime(*due);
+    }
+    return dialogs;
+}
+
+void StoryManager::StoryOnPassageEnter(const Vantle::StoryPassage& passage) {
+    Prefs().AddPath(passage.Name);
+    if (!std::exchange(_reentering, false)) {
+        resume_point::MoveTo(passage.Name);
+        resume_point::SaveMemory(*story);
+    }
+}
+
+void StoryManager::StoryOnPassageDone() {
+    // A link that only reveals a few words must not take the passage's other replies with it.
+    const auto& followed = story->CurrentLinkInAction();
+    if (followed && StaysInPassage(*followed) && !dialogues.HasReplies()) {
+        for (const auto& link : story->GetCurrentLinks()) {
+            dialogues.DisplayOutput(link);
+        }
+    }
+    Dialogs dialogs = dialogues.Take();
+    for (const DialogPtr& dialog : dialogs) {
+        PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
+    }
+    if (_loaded) {
+        onSetDialogues.Raise(dialogs);
+    } else {
+        _playedBack = std::move(dialogs);
+    }
+}
+
+void StoryManager::DoStoryLink(const DialogPtr& dialog) {
+    const auto& link = dialog->link;
+    if (!StaysInPassage(*link)) {
+        resume_point::MoveTo(link->PassageName);
+    }
+    if (!story) {
+        forgetChatSinceGameOver();
+        return;
+    }
+    if (StaysInPassage(*link)) {
+        const auto links = story->GetCurrentLinks();
+        resume_point::AddLink(static_cast<int>(std::find(links.begin(), links.end(), link) - links.begin()));
+    }
+    story->DoLink(link);
+}
+
+void StoryManager::ChapterStart(int index) {
+    statsManager->Victory();
+    Prefs().SetInt(keys::kLastDialogIndex, 0);
+    _chapterChange = StartRoutine(LoadStory(index));
+}
+
+engine::Routine StoryManager::LoadStory(int index) {
+    index = validStory(index);
+    if (stories[index] == story) {
+        co_await engine::NextFrame();
+    }
+    makeCurrent(index);
+    story->Reset();
+    // All is saved before the pause, since the game may be closed during it.
+    resume_point::MoveTo(story->StartPassage);
+    resume_point::SaveMemory(*story);
+    BackUpFootsteps();
+
+    co_await engine::WaitSeconds(kChapterPause);
+    story->Begin();
+    BackUpFootsteps();
+}
+
+}  // namespace shell
