@@ -1,0 +1,23 @@
+import QtQuick
+import Engine
+
+// One reply of a ReplyCarousel, which is its parent.
+Button {
+    id: option
+
+    objectName: "Reply"
+    anchors.fill: parent
+    onClicked: parent.shownText = face.text
+
+    AspectRatioFitter {
+        ReplyFace {
+            id: face
+
+            button: option
+            hierarch: option.parent !== null && option.parent.hierarch
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            height: parent.height - 74
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Engine
+
+// Shown when the last chapter so far has been played.
+Dialog {
+    heading: "To be continued"
+    closeName: "CloseCountdown"
+
+    Item {
+        width: parent.width
+        height: 420
+        clip: true
+
+        // The shell rolls it through its window.
+        Prose {
+            objectName: "Epilogue"
+            y: (parent.height - height) / 2
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "A tent on a mountainside.\nA rifle within reach.\n\nA town that is not on any map,\nand a mother who is not in it yet.\n\n"
+                + "Far away, an engineer\nleaves a forbidden channel open.\n\nThank you for staying on the line."
+        }
+    }
+
+    Rectangle { width: parent.width; height: Theme.hairline; color: Theme.rule }
+    Prose { objectName: "Heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet }
+
+    Label {
+        objectName: "Timer"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "The date is still to be announced."
+        color: Theme.sam
+        fontSize: text.length > 16 ? 36 : 96
+        font.family: Theme.mono
+    }
+}
