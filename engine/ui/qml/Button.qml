@@ -5,6 +5,8 @@ Item {
     id: button
 
     property bool interactable: true
+    // How much of each side does not count as the button.
+    property real deadSides: 0
     readonly property bool pressed: area.pressed
     readonly property bool hovered: area.containsMouse && interactable
 
@@ -14,6 +16,8 @@ Item {
         id: area
 
         anchors.fill: parent
+        anchors.leftMargin: button.deadSides
+        anchors.rightMargin: button.deadSides
         visible: button.interactable
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor

@@ -11,6 +11,7 @@ Button {
     objectName: "Reply"
     width: parent ? parent.width : 0
     height: 226
+    deadSides: (width - face.width) / 2
     implicitHeight: interactable ? height : chosen.height
 
     AspectRatioFitter {

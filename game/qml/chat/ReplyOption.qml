@@ -7,6 +7,7 @@ Button {
 
     objectName: "Reply"
     anchors.fill: parent
+    deadSides: (width - face.width) / 2 // A tap on a spent arrow must not send the reply.
     onClicked: parent.shownText = face.text
 
     AspectRatioFitter {
