@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/dates.h"
+#include "engine/ui/application.h"
 #include "engine/ui/widgets.h"
 #include "shell/app/scene_names.h"
 #include "shell/persistence/player_pref_manager.h"
@@ -33,6 +34,12 @@ public:
 private:
     std::string _name;
 };
+
+/// Qt Quick does not survive a second application, so the first one stays for all of a process's tests.
+void StartApplication() {
+    const support::ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    [[maybe_unused]] static const auto* volatile application = new engine::ui::Application("tolvane");
+}
 
 /// `at` is in canvas units.
 void SendMouse(const engine::ui::Window& window, QEvent::Type type, QPointF at, double seconds) {
@@ -77,6 +84,7 @@ Player::Player()
               errors.emplace_back(line);
           }
       }) {
+    StartApplication();
     settings.dataFolder = _dataFolder.Path();
     settings.notifier.clear();
     settings.addresses = {};

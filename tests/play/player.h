@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ui/application.h"
 #include "game/game.h"
 #include "stories/script/script.h"
 #include "tests/support/scoped_variable.h"
@@ -89,9 +88,7 @@ public:
 
 private:
     support::TemporaryFolder _dataFolder;
-    support::ScopedVariable _platform{"QT_QPA_PLATFORM", "offscreen"};
     support::ScopedVariable _sound{"SDL_AUDIODRIVER", "dummy"};
-    engine::ui::Application _application{"tolvane"};
 
 public:
     /// Takes effect at the next launch. It starts no notifier and knows no address.

@@ -16,7 +16,8 @@ constexpr std::string_view kLongReply =
     "I keep arriving at the same place, which is that I do not know, and that nobody else does either.";
 
 TEST_F(ChatView, TheCarouselTurnsWithinItsEndsAndFreezesOnTheChoice) {
-    UseChapters({{{1, "Start", {Reply("A", "End"), Reply("B", "End"), Reply("C", "End")}}, {2, "End", {Line("Done.")}}}});
+    UseChapters({{{1, "Start", {Reply("A", "End"), Reply("B", "End"), Reply("C", "End")}},
+                  {2, "End", {Line("Done.")}}}});
     NewGame();
     Replies();
     const auto carousel = Find("Carousel");
@@ -65,8 +66,10 @@ TEST_F(ChatView, LongLinesAndRepliesWrapWithinTheirBoxes) {
 }
 
 TEST_F(ChatView, HierarchsSpeakInThePopupWhichOpensEmptyAndComesBackAfterARestart) {
-    UseChapters({{{1, "Start", {Line("HI-FIELDS: Earlier."), Line("SID: Quiet (I hope (truly))."), Line("HI-CLEM: One."),
-                                Line("HI-CLEM: Two."), Reply("Yes", "More")}},
+    UseChapters({{{1,
+                   "Start",
+                   {Line("HI-FIELDS: Earlier."), Line("SID: Quiet (I hope (truly))."), Line("HI-CLEM: One."),
+                    Line("HI-CLEM: Two."), Reply("Yes", "More")}},
                   {2, "More", {Line("HI-CLEM: Three."), Reply("Leave", "Start")}}}});
     NewGame();
     Choose("Yes");
@@ -78,7 +81,8 @@ TEST_F(ChatView, HierarchsSpeakInThePopupWhichOpensEmptyAndComesBackAfterARestar
         EXPECT_THAT(Bubbles(), ElementsAre("Quiet (I hope (truly))."));
         for (const Text& text : Find("PopupWindow").FindAll<Text>("Text")) {
             if (text.text().ends_with('.')) {
-                EXPECT_EQ(text.Parent().Parent().GetBool("alignRight"), text.text() == "Two.") << "they alternate";
+                EXPECT_EQ(text.Parent().Parent().GetBool("alignRight"), text.text() == "Two.")
+                    << "they alternate";
             }
         }
         Restart();
@@ -117,9 +121,12 @@ protected:
 };
 
 TEST_F(Gauges, ShowTheirParametersWhileOnAndComeBackOnAfterARestart) {
-    UseChapters({{{1, "Start", {Directive("@set(Suspicion)then(On)##set(Mindset=4)then(On)##set(Heart=3)then(On)@"),
-                                Directive("@set(Suspicion=0)@"), Reply("Next", "Next", "@set(Suspicion+14)##set(Mindset+1)@")}},
-                  {2, "Next", {Directive("@set(Heart)then(Off)@"), Reply("Stay", "Next")}}}});
+    UseChapters(
+        {{{1,
+           "Start",
+           {Directive("@set(Suspicion)then(On)##set(Mindset=4)then(On)##set(Heart=3)then(On)@"),
+            Directive("@set(Suspicion=0)@"), Reply("Next", "Next", "@set(Suspicion+14)##set(Mindset+1)@")}},
+          {2, "Next", {Directive("@set(Heart)then(Off)@"), Reply("Stay", "Next")}}}});
     NewGame();
     Replies();
     Wait(2);

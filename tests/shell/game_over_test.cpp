@@ -14,13 +14,19 @@ class GameOver : public Playing {
 protected:
     GameOver() {
         UseChapters({
-            {{1, "One", {Line("SID: First.@set(Suspicion=2)##set(Trust=5)##set(Steps=3)then(On)@"),
-                         Reply("On", "Hand over", "@set(Steps=0)@"), Reply("Fail", "Recycled")}},
+            {{1,
+              "One",
+              {Line("SID: First.@set(Suspicion=2)##set(Trust=5)##set(Steps=3)then(On)@"),
+               Reply("On", "Hand over", "@set(Steps=0)@"), Reply("Fail", "Recycled")}},
              {2, "Hand over", {Directive("@LoadChapter(chapter2)@")}},
-             {3, "Recycled", {Line("SID: Goodbye."), Directive("@GameOver()@"), Line("SID: Too late.@set(Trust=9)@"),
-                              Reply("Waste", "One", "@GameOver()@")}}},
-            {{1, "Two", {Line("SID: Second.@set(Trust+1)##set(Siphon=1)##set(Steps=4)then(On)@"),
-                         Reply("Open the hatch", "Two", "@GameOver()@")}}},
+             {3,
+              "Recycled",
+              {Line("SID: Goodbye."), Directive("@GameOver()@"), Line("SID: Too late.@set(Trust=9)@"),
+               Reply("Waste", "One", "@GameOver()@")}}},
+            {{1,
+              "Two",
+              {Line("SID: Second.@set(Trust+1)##set(Siphon=1)##set(Steps=4)then(On)@"),
+               Reply("Open the hatch", "Two", "@GameOver()@")}}},
         });
         NewGame();
     }
@@ -71,7 +77,10 @@ TEST_F(GameOver, LaterItGoesBackToTheChaptersStartEveryTime) {
 }
 
 TEST_F(GameOver, AReplyDuringTheFadeStartsNoSecondOne) {
-    UseChapters({{{1, "One", {Line("SID: First."), Directive("@GameOver()@"), Reply("Waste", "One", "@GameOver()@")}}}});
+    UseChapters(
+        {{{1,
+           "One",
+           {Line("SID: First."), Directive("@GameOver()@"), Reply("Waste", "One", "@GameOver()@")}}}});
     Restart();
     const long starts = Count("Starting game");
     while (!Shown("Reply")) {

@@ -13,8 +13,10 @@ protected:
 };
 
 TEST_F(Sound, MusicFadesAcrossIgnoresARequestMeanwhileAndComesBackAfterARestart) {
-    UseChapters({{{1, "Start", {Reply("Fear", "Start", "@music(FearTrack)##music(HopeTrack)@"),
-                                Reply("Odd", "Start", "@music(Unheard of)@")}}}});
+    UseChapters({{{1,
+                   "Start",
+                   {Reply("Fear", "Start", "@music(FearTrack)##music(HopeTrack)@"),
+                    Reply("Odd", "Start", "@music(Unheard of)@")}}}});
     NewGame();
     Wait(3);
     Choose("Fear");
@@ -34,8 +36,10 @@ TEST_F(Sound, MusicFadesAcrossIgnoresARequestMeanwhileAndComesBackAfterARestart)
 }
 
 TEST_F(Sound, OnlyARiseOrFallOfAGaugeAndAKnownEffectAreHeard) {
-    UseChapters({{{1, "Start", {Reply("Silent", "Start", "@set(Trust=3)##set(Siphon+1)##sfx(Unheard of)@"),
-                                Reply("Cue", "Start", "@set(Trust-1)@"), Reply("Effect", "Start", "@sfx(keysfx)@")}}}});
+    UseChapters({{{1,
+                   "Start",
+                   {Reply("Silent", "Start", "@set(Trust=3)##set(Siphon+1)##sfx(Unheard of)@"),
+                    Reply("Cue", "Start", "@set(Trust-1)@"), Reply("Effect", "Start", "@sfx(keysfx)@")}}}});
     NewGame();
     engine::AudioSource& effects = *game().world.FindComponent<shell::StoryManager>()->sfxSource;
     for (const std::string_view reply : {"Silent", "Cue", "Effect"}) {

@@ -19,10 +19,14 @@ class Reminders : public Playing {
 protected:
     Reminders() {
         UseChapters({{
-            {1, "Start", {Reply("Long", "Long"), Reply("Announced", "Announced"), Reply("Short", "Short"),
-                          Reply("Die", "Start", "@GameOver()@")}},
+            {1,
+             "Start",
+             {Reply("Long", "Long"), Reply("Announced", "Announced"), Reply("Short", "Short"),
+              Reply("Die", "Start", "@GameOver()@")}},
             {2, "Long", {Line("SID: Back.@wait(10min)@"), Reply("Again", "Start")}},
-            {3, "Announced", {Line("SID: Back.@wait(10min)##notification(Sam, you there?)@"), Reply("Again", "Start")}},
+            {3,
+             "Announced",
+             {Line("SID: Back.@wait(10min)##notification(Sam, you there?)@"), Reply("Again", "Start")}},
             {4, "Short", {Line("SID: Back.@wait(4min)@"), Reply("Again", "Start")}},
         }});
         NewGame();
@@ -43,8 +47,9 @@ protected:
 
 TEST_F(Reminders, WaitingRepliesCallThePlayerBackWithinADailyAllowance) {
     Replies();
-    EXPECT_THAT(Pending(clock.Now()), ElementsAre(Pair(2, 5 * kMinute), Pair(12, kDay + 5 * kMinute),
-                                                  Pair(22, 2 * kDay + 30), Pair(32, 2 * kHour), Pair(42, 4 * kHour)));
+    EXPECT_THAT(Pending(clock.Now()),
+                ElementsAre(Pair(2, 5 * kMinute), Pair(12, kDay + 5 * kMinute), Pair(22, 2 * kDay + 30),
+                            Pair(32, 2 * kHour), Pair(42, 4 * kHour)));
     EXPECT_EQ(TextOf(2), "Response Needed.");
     Choose("Short");
     EXPECT_THAT(Pending(), IsEmpty());

@@ -30,14 +30,18 @@ protected:
 
     const Scene longWait{
         {1, "Start", {Line("SID: Ready."), Reply("Go", "Away")}},
-        {2, "Away", {Line("SID: Leaving."), Line("SID: Never shown.@if(Trust=9)then(Show)@"),
-                     Line("SID: Back.@wait(2Hour)##set(Trust+1)@"), Reply("Again", "Start")}},
+        {2,
+         "Away",
+         {Line("SID: Leaving."), Line("SID: Never shown.@if(Trust=9)then(Show)@"),
+          Line("SID: Back.@wait(2Hour)##set(Trust+1)@"), Reply("Again", "Start")}},
     };
 };
 
 TEST_F(Timeline, EachLineComesItsWaitAndItsTypingAfterTheOneBefore) {
-    UseChapters({{{1, "Start", {Line("SID: One."), Directive("@wait(1min)@"), Blank(),
-                                Line("Christina: Twenty-five letters, this@wait(10sec)@")}}}});
+    UseChapters({{{1,
+                   "Start",
+                   {Line("SID: One."), Directive("@wait(1min)@"), Blank(),
+                    Line("Christina: Twenty-five letters, this@wait(10sec)@")}}}});
     NewGame();
     // A due time drops its fraction of a second, so a line may come up to a second early.
     EXPECT_NEAR(TimeToNextLine(), 1 + 1.96 - 0.4, 0.6);
@@ -51,10 +55,12 @@ TEST_F(Timeline, EachLineComesItsWaitAndItsTypingAfterTheOneBefore) {
 }
 
 TEST_F(Timeline, WhatALineSetsDecidesTheLinesAndRepliesAfterIt) {
-    UseChapters({{{1, "Start", {Line("SID: Too early.@if(Trust=2)then(Show)@"), Line("SID: Set.@set(Trust=2)@"),
-                                Line("SID: Trusted.@if(Trust=2)then(Show)@"),
-                                Reply("Cold", "Start", "@if(Trust=2)then(Hide)@"),
-                                Reply("Warm", "Start", "@set(Trust-5)##if(Trust=2)then(Show)@")}}}});
+    UseChapters(
+        {{{1,
+           "Start",
+           {Line("SID: Too early.@if(Trust=2)then(Show)@"), Line("SID: Set.@set(Trust=2)@"),
+            Line("SID: Trusted.@if(Trust=2)then(Show)@"), Reply("Cold", "Start", "@if(Trust=2)then(Hide)@"),
+            Reply("Warm", "Start", "@set(Trust-5)##if(Trust=2)then(Show)@")}}}});
     NewGame();
     EXPECT_THAT(Replies(), ElementsAre("Warm"));
     EXPECT_THAT(History(), ElementsAre("SID: Set.", "SID: Trusted."));
@@ -63,8 +69,10 @@ TEST_F(Timeline, WhatALineSetsDecidesTheLinesAndRepliesAfterIt) {
 }
 
 TEST_F(Timeline, AMalformedDirectiveIsLoggedAndTheChatGoesOn) {
-    UseChapters({{{1, "Start", {Line("SID: One.@set(Trust=high)##set(Mindset=1)@"), Line("SID: Two.@if(Trust>=1)then(Hide)@"),
-                                Reply("On", "Start")}}}});
+    UseChapters({{{1,
+                   "Start",
+                   {Line("SID: One.@set(Trust=high)##set(Mindset=1)@"),
+                    Line("SID: Two.@if(Trust>=1)then(Hide)@"), Reply("On", "Start")}}}});
     NewGame();
     EXPECT_THAT(Replies(), ElementsAre("On"));
     EXPECT_THAT(History(), ElementsAre("SID: One.", "SID: Two."));
