@@ -31,7 +31,9 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
         throw NoDisplay();
     }
     // The look is flat, and drawing it in software is far cheaper than waking a GPU or emulating one.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (QQuickWindow::sceneGraphBackend() != "software") {
+        QQuickWindow::setSceneGraphBackend("software");
+    }
     const QtMessageHandler usual = qInstallMessageHandler(ReportFailedStart);
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
     qInstallMessageHandler(usual);

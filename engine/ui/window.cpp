@@ -118,12 +118,12 @@ private:
 
 Window::Window(World& world, std::string_view title) : _native(std::make_unique<Native>(world)) {
     _native->setTitle(ToQString(title));
-    QObject::connect(&_native->frames, &QTimer::timeout, [this] { Frame(); });
 }
 
 Window::~Window() = default;
 
 void Window::Run() {
+    QObject::connect(&_native->frames, &QTimer::timeout, [this] { Frame(); });
     Frame();  // So that the first thing drawn is the first scene.
     _native->show();
     QGuiApplication::exec();
