@@ -65,7 +65,7 @@ void FindShown(const QQuickItem& parent, const QString& name, std::vector<Item>&
 /// The waiting row of replies in one of the two windows, if it has one.
 Item WaitingRow(const Item& window) {
     for (QQuickItem* row : window.native()->property("rows").value<QQuickItem*>()->childItems()) {
-        if (row->property("docked").toBool()) {
+        if (row->isVisible() && row->property("docked").toBool()) {
             return Item(row);
         }
     }
