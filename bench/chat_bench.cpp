@@ -54,7 +54,7 @@ public:
     void LogOn() {
         Launch();
         ReachMainMenu();
-        QObject::connect(&window(), &QQuickWindow::afterRendering, [this] { ++_framesDrawn; });
+        QObject::connect(&window(), &QQuickWindow::frameSwapped, [this] { ++_framesDrawn; });
         window().show();
         Tap("Continue");
     }

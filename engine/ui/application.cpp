@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/ui/qt/row_stack.h"
+#include "engine/ui/qt/stencil.h"
 #include "engine/ui/qt/vector_items.h"
 
 namespace engine::ui {
@@ -42,6 +43,7 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     qmlRegisterType<RowStack>("Engine.Native", 1, 0, "RowStack");
     qmlRegisterType<RoundedBox>("Engine.Native", 1, 0, "RoundedBox");
     qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
+    qmlRegisterType<Stencil>("Engine.Native", 1, 0, "Stencil");
 }
 
 Application::~Application() = default;

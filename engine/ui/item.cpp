@@ -174,8 +174,7 @@ void Item::SetText(const char* property, std::string_view value) const {
 }
 
 void Item::SetColor(const char* property, Color value) const {
-    // Rounded to what the screen can show, so that a change too fine to see draws nothing.
-    Write(native(), property, QColor::fromRgba(QColor::fromRgbF(value.r, value.g, value.b, value.a).rgba()));
+    Write(native(), property, QColor::fromRgbF(value.r, value.g, value.b, value.a));
 }
 
 void Item::Invoke(const char* method) const {
