@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFirstScene = "Terms";
+constexpr std::string_view kIcon = "art/tolvane.svg";
 constexpr float kAlreadyRunningSeconds = 3;
 
 engine::Routine CloseSoon(engine::ui::Window& window) {
@@ -25,6 +26,7 @@ Game::Game(Settings runSettings, const engine::Clock& clock)
       notifications(settings.dataFolder / "notifications", settings.notifier),
       world(clock),
       window(world, kTitle) {
+    window.SetIcon(kIcon);
     notifications.Resume();
     world.settled.Subscribe([this] { store.Commit(); });
 
@@ -55,6 +57,7 @@ engine::AudioClip Game::Clip(std::string_view name) const {
 void ShowAlreadyRunning(const engine::Clock& clock) {
     engine::World world(clock);
     engine::ui::Window window(world, kTitle);
+    window.SetIcon(kIcon);
     const engine::ui::Item root = window.Load("Tolvane/AlreadyRunning.qml").Instantiate(window.canvas());
     window.SetBackgroundColor(root.GetColor("color"));
     world.CreateObject("Screen").AddComponent<engine::ui::Screen>(root).StartRoutine(CloseSoon(window));

@@ -40,13 +40,13 @@ constexpr std::array kEffects{"KeySFX",
                               "Tolvane_Trust_Positive_03",
                               "Tolvane_Trust_Negative_02"};
 
-constexpr float kSecondsBetweenElements = 1.4F;
-constexpr float kSecondsBetweenFrames = 3;
+constexpr float kSecondsBetweenElements = 3.2F;
+constexpr float kSecondsBetweenFrames = 2.5F;
 constexpr float kSecondsPerLetterFade = 1.6F;
 constexpr float kLettersPerSecond = 24;
 constexpr float kSecondsPerPageFade = 2;
-constexpr float kLogonSeconds = 3;
-constexpr float kLogonSecondsPerLetter = 0.015F;
+constexpr float kLogonSeconds = 4;
+constexpr float kLogonSecondsPerLetter = 0.01F;
 
 /// What the scene's components share and none of them owns.
 struct SceneAssets : engine::Component {
@@ -239,8 +239,8 @@ void Builder::addIntro() {
     auto& logon = add<LogonAnimation>();
     logon.storyManager = &driver;
     logon.canvasGroup = _screen.Find<CanvasGroup>("Logon");
-    logon.texts = {"Device =Awake", "User =4471", "Caste =Tending", "Frequency =Observed",
-                   "Praise The Naoum"};
+    logon.texts = {"Device =Awake", "User 4471 =Accounted For", "Doubts =None on Record",
+                   "May Our Frequencies Align."};
     logon.totalAnimationTime = kLogonSeconds;
     logon.timePerCharacter = kLogonSecondsPerLetter;
     logon.loading = logon.canvasGroup.Find<Image>("Loading");

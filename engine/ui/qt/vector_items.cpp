@@ -68,12 +68,12 @@ VectorItem::Painting RoundedBox::painting() const {
 
 VectorItem::Painting Drawing::painting() const {
     // Read only when painted: a drawing that is hidden may change as often as it likes.
-    return
-        [svg = _svg, box = boundingRect(), document = std::make_shared<QSvgRenderer>()](QPainter& painter) {
-            if (document->isValid() || document->load(svg.toUtf8())) {
-                document->render(&painter, box);
-            }
-        };
+    return [svg = _svg, file = _file, box = boundingRect(),
+            document = std::make_shared<QSvgRenderer>()](QPainter& painter) {
+        if (document->isValid() || (file.isEmpty() ? document->load(svg.toUtf8()) : document->load(file))) {
+            document->render(&painter, box);
+        }
+    };
 }
 
 }  // namespace engine::ui

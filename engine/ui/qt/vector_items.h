@@ -50,10 +50,11 @@ private:
     qreal _radius = 0;
 };
 
-/// An SVG document, given as text and stretched over the item.
+/// An SVG document, given as text or as a file, and stretched over the item.
 class Drawing : public VectorItem {
     Q_OBJECT
     Q_PROPERTY(QString svg MEMBER _svg NOTIFY lookChanged)
+    Q_PROPERTY(QString file MEMBER _file NOTIFY lookChanged)
 
 public:
     using VectorItem::VectorItem;
@@ -62,6 +63,7 @@ private:
     Painting painting() const override;
 
     QString _svg;
+    QString _file;
 };
 
 }  // namespace engine::ui

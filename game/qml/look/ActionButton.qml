@@ -6,6 +6,7 @@ Button {
     id: button
 
     property alias label: caption.text
+    property alias fontSize: caption.fontSize
     property bool primary: false
     property color accent: Theme.sam
     readonly property real glow: pressed ? 0.3 : hovered ? 0.12 : 0

@@ -6,6 +6,8 @@ QtObject {
     readonly property real grid: 24
 
     readonly property string pulse: "M2 12h4l2.5-6 4 12 3-8.5 1.7 2.5H22"
+    readonly property string flatline: "M2 12h3l1.2-2.5 1.8 4 1-1.5h13"
+    readonly property string flask: "M8.5 2.5h7 M10 2.5V9L3.8 19.2a1.5 1.5 0 0 0 1.3 2.3h13.8a1.5 1.5 0 0 0 1.3-2.3L14 9V2.5"
     readonly property string hierarch: "M12 3l9.5 17h-19z M9.4 14.4a2.6 2.6 0 1 0 5.2 0a2.6 2.6 0 1 0-5.2 0"
 
     readonly property string heart: "M12 20C6 15.5 3 12.5 3 9a4.6 4.6 0 0 1 9-1.3A4.6 4.6 0 0 1 21 9c0 3.5-3 6.5-9 11z"
@@ -31,6 +33,7 @@ QtObject {
     readonly property string volumeOff: speaker + " M15.5 9.5l5 5 M20.5 9.5l-5 5"
 
     readonly property string stories: "M12 6.5C10 5 7 4.5 3 4.5v14c4 0 7 .5 9 2 2-1.5 5-2 9-2v-14c-4 0-7 .5-9 2v14"
+    readonly property string clock: "M3 12a9 9 0 1 0 18 0a9 9 0 1 0-18 0 M12 7v5l3.5 2"
     readonly property string home: "M3.5 11.5L12 4l8.5 7.5 M6 10v10h12V10"
     readonly property string mail: "M3 6h18v12.5H3z M3 6.5l9 7 9-7"
     readonly property string star: "M12 3.5l2.6 5.6 6.1 .7-4.5 4.2 1.2 6-5.4-3-5.4 3 1.2-6-4.5-4.2 6.1-.7z"

@@ -9,7 +9,7 @@ QtObject {
     readonly property color text: "#e4f1f5"
     readonly property color quiet: "#86a3ae"
     readonly property color faint: "#3f5964"
-    readonly property color shade: "#d9030709"
+    readonly property color shade: Qt.alpha(ground, 0.88)
 
     readonly property color sam: "#4fd8e8"
     readonly property color christina: "#ffb26b"

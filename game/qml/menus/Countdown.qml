@@ -11,7 +11,7 @@ Dialog {
         height: 420
         clip: true
 
-        // The shell rolls it through its window.
+        // The shell rolls it through its window, whose edges melt into the card.
         Prose {
             objectName: "Epilogue"
             y: (parent.height - height) / 2
@@ -19,6 +19,17 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             text: "A tent on a mountainside.\nA rifle within reach.\n\nA town that is not on any map,\nand a mother who is not in it yet.\n\n"
                 + "Far away, an engineer\nleaves a forbidden channel open.\n\nThank you for staying on the line."
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -Theme.hairline
+            gradient: Gradient {
+                GradientStop { position: 0.02; color: Theme.panel }
+                GradientStop { position: 0.2; color: Qt.alpha(Theme.panel, 0) }
+                GradientStop { position: 0.8; color: Qt.alpha(Theme.panel, 0) }
+                GradientStop { position: 0.98; color: Theme.panel }
+            }
         }
     }
 

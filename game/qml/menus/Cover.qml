@@ -6,14 +6,25 @@ Curtain {
 
     property bool gameOver
 
-    Column {
-        anchors.centerIn: parent
-        width: 860
-        spacing: 50
+    Item {
+        anchors.fill: parent
         visible: cover.gameOver
 
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 520; height: 6; color: Theme.danger }
-        Caption { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Game over"; color: Theme.danger; fontSize: 76; tracking: 0.3 }
-        Prose { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "The signal is lost.\nReturning to the start of the chapter."; color: Theme.quiet }
+        Emblem { id: emblem; x: parent.width / 2; y: parent.height * 0.4; sprite: "flatline"; ink: Theme.danger; rings: 3 }
+
+        Column {
+            y: emblem.y + 380
+            width: parent.width
+            spacing: 40
+
+            Banner { text: "Game over"; color: Theme.danger; fontSize: 76 }
+
+            Prose {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "The signal is lost.\nReturning to the start of the chapter."
+                color: Theme.quiet
+            }
+        }
     }
 }

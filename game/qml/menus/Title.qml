@@ -11,48 +11,15 @@ Curtain {
         return Math.max(0, Math.min(1, (progress - from) / (to - from)));
     }
 
-    Item {
-        x: parent.width / 2
-        y: parent.height / 3
-
-        Repeater {
-            model: 6
-
-            Ring {
-                required property int index
-
-                diameter: 260 + 190 * index
-                outline: Theme.tint(Theme.ground, Theme.sam, 0.5 / (1 + index) * title.stage(index * 0.08, index * 0.08 + 0.3))
-            }
-        }
-
-        Icon { anchors.centerIn: parent; sprite: "pulse"; size: 220; weight: 8; ink: Theme.sam }
-    }
+    Emblem { id: emblem; x: parent.width / 2; y: parent.height / 3; reach: title.stage(0, 0.75) }
 
     Column {
-        y: parent.height / 3 + 400
+        y: emblem.y + 400
         width: parent.width
         spacing: 10
 
-        Caption {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "Tolvane"
-            color: Theme.text
-            opacity: title.stage(0.35, 0.75)
-            fontSize: 104
-            tracking: 0.3
-            font.weight: Font.Light
-        }
-
-        Caption {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "Someone is still down there"
-            opacity: title.stage(0.65, 1)
-            fontSize: 27
-            tracking: 0.24
-        }
+        Banner { text: "Tolvane"; color: Theme.text; opacity: title.stage(0.35, 0.75); fontSize: 104; font.weight: Font.Light }
+        Banner { text: "Someone is still down there"; opacity: title.stage(0.65, 1); tracking: 0.24 }
     }
 
     component Menu: Column {

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The maker's mark.
+// The maker's mark: a flask with a pulse in it.
 Item {
     anchors.fill: parent
 
@@ -9,10 +9,20 @@ Item {
 
         objectName: "Logo"
         anchors.centerIn: parent
+        width: 800
         opacity: color.a
-        spacing: 40
+        spacing: 24
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; sprite: "pulse"; size: 220; weight: 8; ink: Theme.sam }
-        Caption { horizontalAlignment: Text.AlignHCenter; text: "Tolvane Lab"; color: Theme.text; fontSize: 48; tracking: 0.3 }
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            sprite: "flask"
+            size: 300
+            weight: 7
+
+            Icon { x: 92; y: 148; sprite: "pulse"; size: 116; weight: 7; ink: Theme.sam }
+        }
+
+        Banner { text: "Tolvane Lab"; color: Theme.text; fontSize: 48 }
+        Banner { text: "presents" }
     }
 }

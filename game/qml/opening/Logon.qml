@@ -3,17 +3,61 @@ import Engine
 
 // Sam's device starting up.
 Curtain {
-    Label { objectName: "Output"; x: 200; y: parent.height / 2 - 80; color: Theme.sam; font.family: Theme.mono }
+    Item {
+        id: dial
 
-    Box {
+        readonly property int ticks: 30
         property real fill: 0
 
         objectName: "Loading"
-        anchors.centerIn: parent
-        width: 680
-        height: 14
-        color: Theme.rule
+        x: parent.width / 2
+        y: parent.height * 0.4
 
-        Box { width: parent.fill * parent.width; height: parent.height; color: Theme.sam }
+        Ring { diameter: 400; color: Theme.panel; outline: Theme.rule }
+        Ring { diameter: 620; outline: Theme.tint(Theme.ground, Theme.rule, 0.6) }
+        Icon { x: -size / 2; y: -size * 0.6; sprite: "hierarch"; size: 220; weight: 6; ink: Theme.hierarch }
+
+        // The loading bar, bent into a circle.
+        Repeater {
+            model: dial.ticks
+
+            Item {
+                required property int index
+
+                rotation: 360 * index / dial.ticks
+
+                Box {
+                    x: -width / 2
+                    y: -278
+                    width: 12
+                    height: 46
+                    color: parent.index < Math.round(dial.fill * dial.ticks) ? Theme.sam : Theme.rule
+                }
+            }
+        }
+    }
+
+    Banner { y: dial.y + 390; text: "Utopia personal device" }
+
+    Box {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dial.y + 470
+        width: 760
+        height: 120
+        color: Theme.panel
+        outline: Theme.rule
+
+        Label {
+            id: output
+
+            objectName: "Output"
+            x: 44
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.sam
+            fontSize: 38
+            font.family: Theme.mono
+        }
+
+        Rectangle { x: output.x + output.width + 8; y: 38; width: 20; height: 44; color: Theme.sam }
     }
 }

@@ -2,24 +2,63 @@ import QtQuick
 
 // What the player agrees to on the first run.
 Curtain {
+    component Point: Item {
+        property alias sprite: icon.sprite
+        property alias text: words.text
+
+        width: parent.width
+        height: words.height
+
+        Icon { id: icon; ink: Theme.sam }
+        Prose { id: words; x: 96; width: parent.width - x }
+    }
+
     Column {
         anchors.centerIn: parent
-        width: 860
-        spacing: 40
+        width: 880
+        spacing: 48
 
-        Icon { sprite: "pulse"; size: 140; weight: 7; ink: Theme.sam }
-        Caption { text: "Before you connect"; color: Theme.text; fontSize: 48 }
-
-        Prose {
+        Item {
             width: parent.width
-            color: Theme.quiet
-            text: "Tolvane unfolds in real time. Some messages take seconds to arrive and some take hours; a notification calls you back.\n\n"
-                + "Your progress is kept on this device."
+            height: 440
+
+            Emblem { anchors.centerIn: parent; rings: 2 }
         }
 
-        ActionButton { objectName: "TermsOfService"; width: parent.width; label: "Terms of service" }
-        ActionButton { objectName: "PrivacyPolicy"; width: parent.width; label: "Privacy policy" }
-        CheckBox { objectName: "Accept"; label: "I have read and accept both" }
-        ActionButton { objectName: "AcceptAndContinue"; width: parent.width; label: "Continue"; primary: true; opacity: 0 }
+        Banner { text: "Before you connect"; color: Theme.text; fontSize: 48; tracking: 0.2; bottomPadding: 20 }
+        Point { sprite: "clock"; text: "Tolvane unfolds in real time. Some answers take seconds, and some take hours." }
+        Point { sprite: "effectsOn"; text: "Close the game whenever you like. A notification will call you back." }
+        Point { sprite: "locked"; text: "Your place is saved after every line, and stays on this device." }
+
+        Row {
+            topPadding: 30
+            spacing: 24
+
+            component Link: ActionButton { width: 428; height: 110; fontSize: 28 }
+
+            Link { objectName: "TermsOfService"; label: "Terms of service" }
+            Link { objectName: "PrivacyPolicy"; label: "Privacy policy" }
+        }
+
+        CheckBox { objectName: "Accept"; anchors.horizontalCenter: parent.horizontalCenter; label: "I have read and accept both" }
+
+        // The button's outline waits for it.
+        Box {
+            width: parent.width
+            height: button.height
+            outline: Theme.panel
+
+            Banner { anchors.centerIn: parent; text: button.label; color: Theme.faint; fontSize: 36; tracking: 0.18 }
+
+            ActionButton {
+                id: button
+
+                objectName: "AcceptAndContinue"
+                width: parent.width
+                opacity: 0
+                label: "Continue"
+                primary: true
+            }
+        }
     }
 }
