@@ -74,6 +74,17 @@ void ReadPseudoBefore(Dialog& dialog) {
     }
 }
 
+Expression Set(std::string_view assignment) {
+    const Expression set = Expression::Parse(assignment, "+-=");
+    if (set.operand) {
+        Prefs().ParameterSet(set.name, set.operation, *set.operand);
+    }
+    if (Prefs().GetInt(set.name) < 0) {
+        Prefs().SetInt(set.name, 0);
+    }
+    return set;
+}
+
 int CalculateWaitTime(std::string_view expression) {
     std::string sum = engine::ToLower(expression);
     sum = ReplaceAll(sum, "hour", "*3600+");

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "shell/app/date_conversion.h"
+#include "shell/directives/pseudo_code_analyzer.h"
 #include "shell/driver/story_manager.h"
 #include "shell/persistence/game_over_stats_manager.h"
 #include "shell/persistence/keys.h"
@@ -43,16 +44,12 @@ void StoryManager::runDirectives(Dialog& dialog) {
 }
 
 void StoryManager::setParameter(PseudoCode& code, std::string_view parameter) {
-    const auto [name, operation, operand] = Expression::Parse(parameter, "+-=");
+    const auto [name, operation, operand] = PseudoCodeAnalyzer::Set(parameter);
     if (operand) {
         code.done = true;
-        Prefs().ParameterSet(name, operation, *operand);
         statsManager->AddNewKey(name);
         PlayVitalSfx(name, operation);
         onUpdateVital.Raise(name);
-    }
-    if (Prefs().GetInt(name) < 0) {
-        Prefs().SetInt(name, 0);
     }
 }
 
