@@ -92,8 +92,14 @@ void GUIManager::LoadDialogs() {
         return;
     }
     LoadDebugNotification();
+    const DialogWindow leftIn = activeWindow();
     for (DialogRecord& record : Prefs().GetDialogs()) {
         LoadDialog(record.speaker, std::move(record.text));
+    }
+    // Replies stay in the window of whoever asked, even if the last word in the history is another story's.
+    if (!dialogues.empty() && !dialogues.front()->character) {
+        Prefs().SetInt(keys::kCurrentContainer, static_cast<int>(leftIn));
+        SetPopup();
     }
     for (const ScrollView& view : scrollRect) {
         view.SetVerticalPosition(0);
