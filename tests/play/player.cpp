@@ -156,7 +156,7 @@ void Player::PickStory(std::string_view choice) {
     Wait(0.5);
     Tap("Stories");
     Tap(choice);
-    Wait(0.5);
+    Wait(1);
 }
 
 void Player::Frame(double seconds) {
@@ -207,6 +207,8 @@ void Player::Choose(std::string_view reply) {
 
 void Player::ChooseAt(std::size_t position) {
     Replies();
+    // A popup that is on its way out still takes the tap.
+    WaitUntil([this] { return Parameter("currentcontainer") == 1 || !Shown("PopupWindow"); });
     const std::vector<Item> buttons = offeredButtons();
     const Item& wanted = buttons.at(position);
     for (std::size_t turns = 0; !wanted.IsActive() && turns < buttons.size(); ++turns) {

@@ -1,0 +1,98 @@
+// The chapters, played through the chat along routes that the walk has found.
+#include "tests/play/playing.h"
+#include "tests/play/walk.h"
+
+namespace play {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ChapterPlay : public Playing {
+protected:
+    /// Plays a new game through these passages, up to the top of the last. The chat must offer just what
+    /// the walk foresaw, and if it does, then what the walk has shown holds for the game.
+    void PlayThrough(const std::vector<std::string_view>& passages) {
+        const Route route = Walk().Through(passages);
+        NewGame();
+        for (const Turn& turn : route) {
+            ASSERT_EQ(Replies(), turn.offered) << Saved("lastpassage");
+            if (Saved("lastpassage") == "Ch 2 Begin") {
+                handedOver = StoryParameters();
+            }
+            ChooseAt(turn.chosen);
+        }
+    }
+
+    std::map<std::string, int> StoryParameters() const {
+        std::map<std::string, int> parameters;
+        for (const char* name : {"aliensam", "elysiumsam", "trust", "suspicion", "rtlocation", "siphon"}) {
+            parameters[name] = Parameter(name);
+        }
+        return parameters;
+    }
+
+    std::map<std::string, int> handedOver;
+};
+
+class RoadToRecycling : public ChapterPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RoadToRecycling, EndsAtThePasswordWithNothingKept) {
+    PlayThrough({GetParam(), "Back to very Beginning"});
+    WaitUntil([&] { return History().back() == "System: Have a Blessed Day."; }, 300);
+    AwaitGameStart();
+
+    EXPECT_THAT(Replies(), ElementsAre("PraiseThem", "Freq7Rise", "Ibrida42"));
+    EXPECT_THAT(History(), Not(Contains(HasSubstr("HI-CLEM"))));
+    EXPECT_EQ(Saved("path"), "Password Select/");
+    EXPECT_EQ(Parameter("suspicion"), 0);
+    EXPECT_EQ(Parameter("assignment"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterOne, RoadToRecycling,
+                         testing::Values("Clem Side track GO", "CLEMHIGHSUSPICION",
+                                         "Clementine's Interruption and GO"));
+
+class Evening : public ChapterPlay, public testing::WithParamInterface<std::vector<std::string_view>> {};
+
+TEST_P(Evening, LeadsFromThePasswordToTheCountdown) {
+    std::vector<std::string_view> passages = GetParam();
+    passages.push_back("ENDCh2");
+    PlayThrough(passages);
+    EXPECT_EQ(Parameter("currentstory"), 1);
+    EXPECT_FALSE(Shown("Countdown"));
+
+    EXPECT_THAT(Replies(), IsEmpty());
+    EXPECT_EQ(Saved("lastpassage"), "ENDCh2");
+    EXPECT_TRUE(Shown("Countdown"));
+
+    const Texts history = History();
+    Restart();
+    EXPECT_THAT(Replies(), IsEmpty());
+    EXPECT_TRUE(Shown("Countdown"));
+    EXPECT_EQ(History(), history);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, Evening,
+                         testing::Values(std::vector<std::string_view>{"SID War A", "Camp set up"},
+                                         std::vector<std::string_view>{"SID War B"},
+                                         std::vector<std::string_view>{"Bad Camping 3 Elysium"},
+                                         std::vector<std::string_view>{"Bad Camping 3 Alien"}));
+
+TEST_F(ChapterPlay, OpeningTheHatchGoesBackToWhatChapterTwoBeganWith) {
+    PlayThrough({"1st Building Entry", "Game Over Hatch"});
+    ASSERT_NE(handedOver["trust"], 0);
+    ASSERT_NE(StoryParameters(), handedOver);
+
+    ChooseAt(0);
+    AwaitGameStart();
+    EXPECT_THAT(Replies(), Not(IsEmpty()));
+    EXPECT_EQ(Saved("path"), "Ch 2 Begin/");
+    EXPECT_EQ(StoryParameters(), handedOver);
+}
+
+}  // namespace
+}  // namespace play

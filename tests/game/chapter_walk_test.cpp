@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "engine/core/text.h"
+#include "stories/catalogue.h"
+#include "tests/play/walk.h"
+#include "tests/support/captured_log.h"
+
+namespace play {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+TEST(ChapterWalk, EveryStateOfBothChaptersHasAWayOn) {
+    const support::CapturedLog log;
+    Walk walk({"aliensam", "elysiumsam", "trust", "suspicion"});
+
+    std::map<std::string, int> states;
+    std::set<const Walk::Passage*> reached;
+    std::set<std::tuple<int, int, int>> alienElysiumTrust;
+    std::set<int> suspicion;
+    for (Walk::State& state : walk.Everywhere()) {
+        ++states[state.passage->chapter];
+        reached.insert(state.passage);
+        if (state.passage->name == "Ch 2 Begin") {
+            auto& handed = state.parameters;
+            alienElysiumTrust.emplace(handed["aliensam"], handed["elysiumsam"], handed["trust"]);
+            suspicion.insert(handed["suspicion"]);
+        }
+    }
+    for (const auto& [chapter, count] : states) {
+        std::cout << chapter << ": " << count << " states\n";
+    }
+    std::vector<std::string> neverReached;
+    for (const Walk::Passage& passage : walk.passages()) {
+        if (!reached.contains(&passage)) {
+            neverReached.push_back(passage.name);
+        }
+    }
+
+    EXPECT_THAT(log.complaints, IsEmpty());
+    EXPECT_THAT(walk.deadEnds(), IsEmpty());
+    // No reply leads to the first two, and the rest need a third chore done before it has been offered.
+    EXPECT_THAT(neverReached, UnorderedElementsAre("Untitled Passage", "Questions about Utopia",
+                                                   "Task Complete", "Clem Cares Closes Out",
+                                                   "Reaction to Clem", "SID Check in", "SID Undormant"));
+    using std::tuple;
+    EXPECT_THAT(alienElysiumTrust,
+                ElementsAre(tuple(0, 1, 5), tuple(0, 1, 7), tuple(1, 0, 2), tuple(1, 0, 4)));
+    EXPECT_THAT(suspicion, ElementsAre(1, 2, 3, 4, 5));
+}
+
+// All the stories write into one path.
+TEST(ChapterWalk, NoPassageOfClockworkPassesForOneThatAChapterLooksFor) {
+    const Walk walk;
+    Walk::Names lookedFor;
+    for (const Walk::Passage& passage : walk.passages()) {
+        lookedFor.insert(passage.pathEntries.begin(), passage.pathEntries.end());
+    }
+    ASSERT_TRUE(lookedFor.contains("log library"));
+
+    const auto clockwork = stories::MakeStory("Clockwork");
+    for (const Vantle::PassagePtr& passage : clockwork->Passages) {
+        EXPECT_FALSE(lookedFor.contains(engine::ToLower(passage->Name))) << passage->Name;
+    }
+}
+
+}  // namespace
+}  // namespace play
