@@ -7,6 +7,7 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(libsystemd REQUIRED IMPORTED_TARGET libsystemd)
 
 if(BUILD_TESTING)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
 endif()

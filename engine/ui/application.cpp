@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,18 +36,24 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     if (QQuickWindow::sceneGraphBackend() != "software") {
         QQuickWindow::setSceneGraphBackend("software");
     }
+    // A frame makes all its changes at once, so dozing off before drawing them would only cost a wake-up.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     const QtMessageHandler usual = qInstallMessageHandler(ReportFailedStart);
     _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
     qInstallMessageHandler(usual);
 
     QGuiApplication::setDesktopFileName(QString::fromStdString(_name));
+    // Every tap is one of its own. Qt would swallow a finger's quick second one as a double click.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     qmlRegisterType<RowStack>("Engine.Native", 1, 0, "RowStack");
     qmlRegisterType<RoundedBox>("Engine.Native", 1, 0, "RoundedBox");
     qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
     qmlRegisterType<Stencil>("Engine.Native", 1, 0, "Stencil");
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    QCoreApplication::sendPostedEvents();  // Lets the animations of the last window wind down.
+}
 
 std::string Application::programFolder() const {
     return QCoreApplication::applicationDirPath().toStdString();

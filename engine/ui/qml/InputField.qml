@@ -6,5 +6,6 @@ TextInput {
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
     onAccepted: focus = false
+    onVisibleChanged: focus = false
     Keys.onEscapePressed: focus = false
 }

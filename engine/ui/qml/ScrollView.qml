@@ -22,6 +22,37 @@ Flickable {
         width: view.width
         viewTop: view.contentY
         viewHeight: view.height
-        onScrollRequested: viewTop => view.contentY = viewTop
+        onScrollRequested: viewTop => {
+            wheel.ahead = 0;
+            view.contentY = viewTop;
+        }
+    }
+
+    // Flickable makes a flick of each turn of the wheel, too short when slow and wayward when fast.
+    MouseArea {
+        id: wheel
+
+        readonly property real unitsPerNotch: 240
+        readonly property real sharePerFrame: 0.3
+        // The way that the view has yet to go.
+        property real ahead: 0
+
+        parent: view
+        anchors.fill: parent
+        visible: view.interactive
+        acceptedButtons: Qt.NoButton
+        onWheel: turn => {
+            view.cancelFlick();
+            ahead -= turn.angleDelta.y / 120 * unitsPerNotch;
+        }
+
+        FrameAnimation {
+            running: wheel.ahead !== 0
+            onTriggered: {
+                const step = Math.abs(wheel.ahead) < 2 ? wheel.ahead : wheel.ahead * wheel.sharePerFrame;
+                wheel.ahead -= step;
+                view.contentY = Math.max(stack.contentTop, Math.min(view.contentY + step, stack.contentBottom - view.height));
+            }
+        }
     }
 }

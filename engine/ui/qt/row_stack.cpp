@@ -72,6 +72,16 @@ void RowStack::SetPosition(qreal position) {
     place();
 }
 
+/// A view that shrinks while it shows the last row goes on showing it.
+void RowStack::setViewHeight(qreal height) {
+    const bool followsBottom = height < _viewHeight && _viewTop + _viewHeight > _contentBottom - 1;
+    _viewHeight = height;
+    if (followsBottom) {
+        emit scrollRequested(_contentTop + scrollRange());
+    }
+    emit viewChanged();
+}
+
 void RowStack::updatePolish() {
     restack();
     while (admitNearRows()) {

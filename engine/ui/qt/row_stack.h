@@ -14,7 +14,7 @@ namespace engine::ui {
 class RowStack : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(qreal viewTop MEMBER _viewTop NOTIFY viewChanged)
-    Q_PROPERTY(qreal viewHeight MEMBER _viewHeight NOTIFY viewChanged)
+    Q_PROPERTY(qreal viewHeight MEMBER _viewHeight WRITE setViewHeight NOTIFY viewChanged)
     Q_PROPERTY(qreal padding MEMBER _padding NOTIFY viewChanged)
     Q_PROPERTY(qreal contentTop MEMBER _contentTop NOTIFY contentChanged)
     Q_PROPERTY(qreal contentBottom MEMBER _contentBottom NOTIFY contentChanged)
@@ -49,6 +49,7 @@ private:
         qreal bottom() const { return top + height; }
     };
 
+    void setViewHeight(qreal height);
     void updatePolish() override;
     Row& append(ScrollView::Recipe recipe);
     void build(Row& row, const ScrollView::Recipe& make);

@@ -35,6 +35,18 @@ private:
     QQuickWindow& _window;
 };
 
+/// Whether all that is to be repainted keeps clear of the rounded box's edge.
+bool IsWellInside(const QPainter& painter, const QRectF& box, qreal radius) {
+    const QTransform& toWindow = painter.transform();
+    if (toWindow.isRotating()) {
+        return false;
+    }
+    // The arc of a corner leaves a square of 0.3 radii outside, and smoothing touches one pixel more.
+    const qreal corner = 0.3 * radius;
+    const QRectF inside = toWindow.mapRect(box.adjusted(corner, corner, -corner, -corner));
+    return inside.contains(toWindow.mapRect(painter.clipBoundingRect()).adjusted(-1, -1, 1, 1));
+}
+
 }  // namespace
 
 VectorItem::VectorItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -60,6 +72,11 @@ VectorItem::Painting RoundedBox::painting() const {
     const QPen pen = inset > 0 ? QPen(_outline, _outlineWidth) : QPen(Qt::NoPen);
     const QBrush brush = _color.alpha() > 0 ? QBrush(_color) : QBrush();
     return [=](QPainter& painter) {
+        // Mostly it is something on the box that has changed, and there are no curves to trace.
+        if (IsWellInside(painter, box.adjusted(inset, inset, -inset, -inset), radius)) {
+            painter.fillRect(box, brush);
+            return;
+        }
         painter.setPen(pen);
         painter.setBrush(brush);
         painter.drawRoundedRect(box, radius, radius);
@@ -67,13 +84,13 @@ VectorItem::Painting RoundedBox::painting() const {
 }
 
 VectorItem::Painting Drawing::painting() const {
-    // Read only when painted: a drawing that is hidden may change as often as it likes.
-    return [svg = _svg, file = _file, box = boundingRect(),
-            document = std::make_shared<QSvgRenderer>()](QPainter& painter) {
-        if (document->isValid() || (file.isEmpty() ? document->load(svg.toUtf8()) : document->load(file))) {
-            document->render(&painter, box);
-        }
-    };
+    // Read only when painted: most drawings are never shown in a given run.
+    return
+        [file = _file, box = boundingRect(), document = std::make_shared<QSvgRenderer>()](QPainter& painter) {
+            if (document->isValid() || document->load(file)) {
+                document->render(&painter, box);
+            }
+        };
 }
 
 }  // namespace engine::ui

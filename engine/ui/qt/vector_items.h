@@ -50,10 +50,9 @@ private:
     qreal _radius = 0;
 };
 
-/// An SVG document, given as text or as a file, and stretched over the item.
+/// An SVG file, stretched over the item.
 class Drawing : public VectorItem {
     Q_OBJECT
-    Q_PROPERTY(QString svg MEMBER _svg NOTIFY lookChanged)
     Q_PROPERTY(QString file MEMBER _file NOTIFY lookChanged)
 
 public:
@@ -62,7 +61,6 @@ public:
 private:
     Painting painting() const override;
 
-    QString _svg;
     QString _file;
 };
 
