@@ -35,4 +35,10 @@ function(tolvane_qml_module target uri)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${files}
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri} NO_PLUGIN NO_LINT NO_GENERATE_QMLTYPES)
+
+    # Each file's byte code comes wrapped in C++ that includes much of Qt; compiled as one, they take seconds.
+    get_target_property(wrapped ${target} SOURCES)
+    list(FILTER wrapped INCLUDE REGEX "_qml\\.cpp$")
+    set_source_files_properties(${wrapped} PROPERTIES UNITY_GROUP qml)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
