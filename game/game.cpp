@@ -29,6 +29,7 @@ Game::Game(Settings runSettings, const engine::Clock& clock)
     window.SetIcon(kIcon);
     notifications.Resume();
     world.settled.Subscribe([this] { store.Commit(); });
+    window.hidden.Subscribe([this] { audio.RestIfSilent(); });
 
     engine::GameObject& device = world.CreateObject("Device");
     device.KeepAcrossScenes();

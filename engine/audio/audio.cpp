@@ -19,6 +19,10 @@ void Audio::SetVolume(float volume) {
     _mixer->SetVolume(std::clamp(volume, 0.0F, 1.0F));
 }
 
+void Audio::RestIfSilent() {
+    _mixer->RestIfSilent();
+}
+
 AudioSource::AudioSource(Audio& audio) : _mixer(*audio._mixer) {}
 
 AudioSource::~AudioSource() {
@@ -47,7 +51,7 @@ void AudioSource::Play() {
     }
     _mixer.Stop(*this, Mixer::Role::Clip);
     if (_loop) {
-        _mixer.PlayMusic(*this, *_clip);
+        _mixer.PlayMusic(*this);
     } else {
         _mixer.PlayEffect(*this, Mixer::Role::Clip, *_clip);
     }

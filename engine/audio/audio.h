@@ -26,6 +26,10 @@ public:
     float Volume() const;
     void SetVolume(float volume);
 
+    /// Unless music can be heard, ends the effects and closes the device, which is fed even when silent.
+    /// The next sound opens it again, and the music goes on where it was.
+    void RestIfSilent();
+
 private:
     friend class AudioSource;
     std::unique_ptr<Mixer> _mixer;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -25,30 +26,12 @@ void LogUnreadable(const AudioClip& clip) {
 }  // namespace
 
 Mixer::~Mixer() {
-    _music.reset();
-    _effects.clear();
-    if (_device == Device::Open) {
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
-    if (_device != Device::Untried) {
-        SDL_Quit();
-    }
+    closeDevice();
 }
 
-void Mixer::PlayMusic(const AudioSource& source, const AudioClip& clip) {
+void Mixer::PlayMusic(const AudioSource& source) {
     _musicSource = &source;
-    _music.reset();
-    if (!openDevice()) {
-        return;
-    }
-    _music.reset(Mix_LoadMUS(clip.path.c_str()));
-    // The level comes first, or the opening would sound at that of the music before.
-    Mix_VolumeMusic(levelOf(source));
-    if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) {
-        LogUnreadable(clip);
-        Stop(source, Role::Clip);
-    }
+    streamMusic(0);
     UpdateLevels();
 }
 
@@ -99,6 +82,9 @@ void Mixer::UpdateLevels() {
             Mix_Volume(channel, levelOf(*source));
         }
     }
+    if (!_music && isMusicAudible()) {
+        streamMusic(_restedAt);
+    }
     if (_music) {
         const int level = levelOf(*_musicSource);
         Mix_VolumeMusic(level);
@@ -111,8 +97,37 @@ void Mixer::UpdateLevels() {
     }
 }
 
+void Mixer::RestIfSilent() {
+    if (_device != Device::Open || isMusicAudible()) {
+        return;
+    }
+    if (_music) {
+        _restedAt = Mix_GetMusicPosition(_music.get());
+    }
+    closeDevice();
+}
+
+void Mixer::streamMusic(double fromSecond) {
+    _music.reset();
+    if (!openDevice()) {
+        return;
+    }
+    const AudioClip& clip = *_musicSource->Clip();
+    _music.reset(Mix_LoadMUS(clip.path.c_str()));
+    // The level comes first, or the opening would sound at that of the music before.
+    Mix_VolumeMusic(levelOf(*_musicSource));
+    if (!_music || Mix_FadeInMusicPos(_music.get(), kForever, 0, fromSecond) != 0) {
+        LogUnreadable(clip);
+        Stop(*_musicSource, Role::Clip);
+    }
+}
+
+bool Mixer::isMusicAudible() const {
+    return _musicSource != nullptr && levelOf(*_musicSource) > 0;
+}
+
 bool Mixer::openDevice() {
-    if (_device == Device::Untried) {
+    if (_device == Device::Closed) {
         // SDL would turn Ctrl+C and SIGTERM into events that nobody here reads.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_AUDIO) == 0 &&
@@ -125,6 +140,19 @@ bool Mixer::openDevice() {
         }
     }
     return _device == Device::Open;
+}
+
+void Mixer::closeDevice() {
+    _music.reset();
+    _effects.clear();
+    _channels = {};
+    if (_device == Device::Open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (std::exchange(_device, Device::Closed) != Device::Closed) {
+        SDL_Quit();
+    }
 }
 
 Mix_Chunk* Mixer::decoded(const AudioClip& clip) {

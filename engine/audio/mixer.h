@@ -22,7 +22,7 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    void PlayMusic(const AudioSource& source, const AudioClip& clip);
+    void PlayMusic(const AudioSource& source);
     void PlayEffect(const AudioSource& source, Role role, const AudioClip& clip);
     void Stop(const AudioSource& source, Role role);
     bool IsPlaying(const AudioSource& source) const;
@@ -31,11 +31,12 @@ public:
     void SetVolume(float volume);
     /// Makes whatever is sounding follow its source's volume and mute.
     void UpdateLevels();
+    void RestIfSilent();
 
 private:
     static constexpr int kChannels = 16;
 
-    enum class Device { Untried, Open, Missing };
+    enum class Device { Closed, Open, Missing };
     struct Channel {
         const AudioSource* source = nullptr;
         Role role = Role::OneShot;
@@ -43,14 +44,18 @@ private:
     using Music = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+    void streamMusic(double fromSecond);
+    bool isMusicAudible() const;
     bool openDevice();
+    void closeDevice();
     Mix_Chunk* decoded(const AudioClip& clip);
     int levelOf(const AudioSource& source) const;
 
-    Device _device = Device::Untried;
+    Device _device = Device::Closed;
     float _volume = 1;
     const AudioSource* _musicSource = nullptr;
     Music _music{nullptr, Mix_FreeMusic};
+    double _restedAt = 0;  ///< The second of the music at which the device was last closed.
     std::array<Channel, kChannels> _channels;
     std::map<std::filesystem::path, Effect> _effects;  ///< Null for a file that could not be read.
 };

@@ -43,7 +43,8 @@ QUrl ModuleUrl(std::string_view file) {
 
 class Window::Native : public QQuickWindow {
 public:
-    explicit Native(World& world) : animations(world), canvas(contentItem()), host(world, canvas) {
+    Native(World& world, const Event<>& hidden)
+        : animations(world), canvas(contentItem()), host(world, canvas), _hidden(hidden) {
         canvas.setTransformOrigin(QQuickItem::TopLeft);
         canvas.setClip(true);
         host.addImportPath("qrc:/");
@@ -61,6 +62,9 @@ public:
         resize(kOpeningSize);
         fitCanvas();
     }
+
+    // Hiding, as it is destroyed, would otherwise call on members that are gone.
+    ~Native() override { disconnect(this, nullptr, this, nullptr); }
 
     void UpdateScreenSaver() { screenSaver.SetInhibited(keepsAwake && isActive()); }
 
@@ -100,10 +104,12 @@ private:
     }
 
     void playWhileSeen() {
-        if (!isExposed() || visibility() == Hidden || visibility() == Minimized) {
-            frames.stop();
-        } else if (!frames.isActive()) {
+        const bool seen = isExposed() && visibility() != Hidden && visibility() != Minimized;
+        if (seen && !frames.isActive()) {
             frames.start();
+        } else if (!seen && frames.isActive()) {
+            frames.stop();
+            _hidden.Raise();
         }
     }
 
@@ -114,9 +120,11 @@ private:
         canvas.setSize({kCanvasWidth, height() / scale});
         canvas.setX(std::round((width() - kCanvasWidth * scale) / 2));
     }
+
+    const Event<>& _hidden;
 };
 
-Window::Window(World& world, std::string_view title) : _native(std::make_unique<Native>(world)) {
+Window::Window(World& world, std::string_view title) : _native(std::make_unique<Native>(world, hidden)) {
     _native->setTitle(ToQString(title));
 }
 

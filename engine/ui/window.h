@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/item.h"
 #include "engine/ui/template.h"
@@ -50,6 +51,9 @@ public:
     bool WasPointerPressed() const;
     /// Whether the key of a capital letter has. Typing into an input field does not count.
     bool WasKeyPressed(char letter) const;
+
+    /// The window has gone out of sight, and the frames have stopped.
+    Event<> hidden;
 
 private:
     class Native;

@@ -108,6 +108,26 @@ TEST_F(Sound, ATrackChangedWhileMutedIsNotHeardUntilUnmuted) {
     EXPECT_NEAR(Heard(kLow), 0, kTolerance);
 }
 
+TEST_F(Sound, TheDeviceRestsOnlyInSilenceAndWakesForTheNextSound) {
+    const AudioClip effect = Tone(kHigh, 10);
+    PlayMusic(Tone(kLow, 1));
+    audio.RestIfSilent();
+    EXPECT_NEAR(Heard(kLow), 1, kTolerance);
+
+    music.SetMute(true);
+    audio.RestIfSilent();
+    std::filesystem::remove(mix);  // Only a device that is opened anew makes it again.
+    music.SetMute(false);
+    EXPECT_NEAR(Heard(kLow), 1, kTolerance);
+
+    music.SetMute(true);
+    audio.RestIfSilent();
+    effects.PlayOneShot(effect);
+    EXPECT_NEAR(Heard(kHigh), 1, kTolerance);
+    music.SetMute(false);
+    EXPECT_NEAR(Heard(kLow), 1, kTolerance);
+}
+
 TEST_F(Sound, OneShotsOverlapAndFollowTheirOwnSource) {
     const AudioClip low = Tone(kLow, 10);
     const AudioClip high = Tone(kHigh, 10);

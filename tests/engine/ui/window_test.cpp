@@ -43,6 +43,8 @@ TEST_F(Windows, FramesPlayOnlyWhileTheWindowIsSeen) {
     const auto plays = [&] {
         return Soon([&, before = world.frame().number] { return world.frame().number > before + 2; });
     };
+    int hidings = 0;
+    const Subscription listening = window.hidden.Listen([&] { ++hidings; });
     QTimer::singleShot(0, [&] {
         for (const auto putAway : {&QWindow::hide, &QWindow::showMinimized}) {
             EXPECT_TRUE(plays());
@@ -53,6 +55,7 @@ TEST_F(Windows, FramesPlayOnlyWhileTheWindowIsSeen) {
             window.native().showNormal();
         }
         EXPECT_TRUE(plays());
+        EXPECT_EQ(hidings, 2);
         window.Close();
     });
     window.Run();
