@@ -89,6 +89,10 @@ void Story::Reset() {
     if (_state != StoryState::Idle) {
         throw InvalidOperationException("Can only reset a story that is Idle.");
     }
+    Abandon();
+}
+
+void Story::Abandon() {
     _vars->Reset();
     Init();
 }

@@ -67,6 +67,8 @@ public:
 
     /// Unsets the variables and forgets the run.
     void Reset();
+    /// The same from any state: the way out when an error in a passage has left the story playing.
+    void Abandon();
 
     /// Taken in `OnPassageEnter`, this is what the passage needs in order to play the same way again.
     StoryMemory SaveMemory() const;

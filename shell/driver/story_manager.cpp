@@ -112,9 +112,27 @@ Dialogs StoryManager::resume() {
         return beginAfresh();
     }
     _reentering = true;
-    story->GoTo(passage);
-    replayLinks(resume_point::Links());
-    return unseenRest(std::exchange(_playedBack, {}));
+    const bool played = tryToPlay([&] {
+        story->GoTo(passage);
+        replayLinks(resume_point::Links());
+    });
+    return played ? unseenRest(std::exchange(_playedBack, {})) : beginAfresh();
+}
+
+/// False if a passage broke off, as one does over saved variables of the wrong kind. It would do so at
+/// every return to that place, so the story has to begin anew.
+bool StoryManager::tryToPlay(const std::function<void()>& play) {
+    try {
+        play();
+        return true;
+    } catch (const std::exception& error) {
+        if (story->State() == Vantle::StoryState::Idle) {
+            throw;  // The fault is not the story's.
+        }
+        engine::LogError("The passage '" + Prefs().GetString(keys::kLastPassage) +
+                         "' cannot be played; the story begins anew. " + error.what());
+        return false;
+    }
 }
 
 void StoryManager::replayLinks(const std::vector<int>& positions) {
@@ -135,7 +153,8 @@ void StoryManager::replayLinks(const std::vector<int>& positions) {
 }
 
 Dialogs StoryManager::beginAfresh() {
-    story->Reset();
+    dialogues.Take();  // Whatever a passage said before it broke off.
+    story->Abandon();
     story->Begin();
     return std::exchange(_playedBack, {});
 }
@@ -197,7 +216,9 @@ void StoryManager::DoStoryLink(const DialogPtr& dialog) {
         const auto links = story->GetCurrentLinks();
         resume_point::AddLink(static_cast<int>(std::find(links.begin(), links.end(), link) - links.begin()));
     }
-    story->DoLink(link);
+    if (!tryToPlay([&] { story->DoLink(link); })) {
+        beginAfresh();
+    }
 }
 
 void StoryManager::ChapterStart(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,7 @@ private:
     void makeCurrent(int index);
     Dialogs resume();
     void replayLinks(const std::vector<int>& positions);
+    bool tryToPlay(const std::function<void()>& play);
     Dialogs beginAfresh();
     Dialogs unseenRest(Dialogs dialogs) const;
     void StoryOnPassageEnter(const Vantle::StoryPassage& passage);
