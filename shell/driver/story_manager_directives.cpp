@@ -1,4 +1,6 @@
 // The directives that act when a line is read or a reply is chosen.
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "shell/app/date_conversion.h"
@@ -55,7 +57,6 @@ void StoryManager::setParameter(PseudoCode& code, std::string_view parameter) {
 
 void StoryManager::loadChapter(std::string_view className) {
     engine::Log("load chapter");
-    Prefs().SetInt(keys::kLastDialogIndex, 0);
 
     std::optional<int> loadStory;
     for (int index = 0; index < std::ssize(stories); ++index) {
@@ -69,7 +70,9 @@ void StoryManager::loadChapter(std::string_view className) {
     if (loadStory) {
         ChapterStart(*loadStory);
     } else {
-        dateConversion->OpenButton();  // That chapter is not out yet.
+        // That chapter is not out yet. The next game start asks for it again, but retells no earlier line.
+        Prefs().SetInt(keys::kLastDialogIndex, std::max(0, Prefs().GetInt(keys::kLastDialogIndex) - 1));
+        dateConversion->OpenButton();
     }
 }
 
