@@ -95,7 +95,12 @@ void PlayerPrefManager::AddDialog(std::string_view speaker, std::string_view tex
 std::vector<DialogRecord> PlayerPrefManager::GetDialogs() const {
     const std::string history = GetString(keys::kDialogs);
     std::vector<DialogRecord> records;
-    for (const std::string_view piece : Split(history, kRecordStart)) {
+    for (std::string_view piece : Split(history, kRecordStart)) {
+        // Of three signs in a row, the first ends the text before.
+        if (piece.starts_with('@') && !records.empty()) {
+            records.back().text += '@';
+            piece.remove_prefix(1);
+        }
         // Only the first mark ends the speaker: the text may hold more of them.
         if (const std::size_t end = piece.find(kSpeakerEnd); end != std::string_view::npos) {
             records.push_back(
