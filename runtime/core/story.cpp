@@ -36,11 +36,12 @@ void Story::GoTo(std::string passageName) {
     if (_currentPassage) {
         leavePassage();
     }
-    if (_state != StoryState::Paused && _passageWaitingToEnter) {
+    if (_state != StoryState::Paused) {
         enterWaitingPassage();
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may drop the caller's copy.
 void Story::DoLink(LinkPtr link) {
     requireIdle("A link can be used only when the story is in the Idle state.",
                 "The story is currently paused. Resume() must be called before a link can be used.");
@@ -74,6 +75,11 @@ void Story::Resume() {
                                        : "Resume() should be called only when the story is paused.");
     }
     _timeChangedToPlay = time();
+    if (_leaving) {
+        // The `GoTo` that is under way goes on by itself, once the passage is in the history.
+        setState(StoryState::Exiting);
+        return;
+    }
     if (_passageWaitingToEnter) {
         enterWaitingPassage();
         return;
@@ -144,9 +150,16 @@ void Story::setState(StoryState state) {
 
 void Story::leavePassage() {
     const PassagePtr passage = _currentPassage;
-    setState(StoryState::Exiting);
-    OnPassageExit.Raise(*passage);
-    cuesInvoke(cuesFind(CueType::Exit));
+    _leaving = true;
+    try {
+        setState(StoryState::Exiting);
+        OnPassageExit.Raise(*passage);
+        cuesInvoke(cuesFind(CueType::Exit));
+    } catch (...) {
+        _leaving = false;
+        throw;
+    }
+    _leaving = false;
     _passageHistory.push_back(passage->Name);
 }
 

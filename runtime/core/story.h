@@ -172,7 +172,7 @@ protected:
     virtual ThreadFunction GetPassageThread(const StoryPassage& passage) { return passage.MainThread; }
 
     /// Takes an output out of the list, if it is in it.
-    void OutputRemove(OutputPtr output);
+    void OutputRemove(const OutputPtr& output);
 
     /// Abandons a paused body. For the destructor of a class whose members that body still uses.
     void ReleaseThread() { _currentThread.Release(); }
@@ -213,6 +213,7 @@ private:
     LinkPtr _currentLinkInAction;
     int _numberOfLinksDone = 0;
     std::optional<std::string> _passageWaitingToEnter;
+    bool _leaving = false;  ///< The handlers and cues of an exit are running.
     float _timeChangedToPlay = 0;
     float _timeAccumulated = 0;
 

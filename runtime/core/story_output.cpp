@@ -121,19 +121,20 @@ void Story::outputSend(const OutputPtr& output) {
     OnOutput.Raise(output);
 }
 
-void Story::OutputRemove(OutputPtr output) {
+void Story::OutputRemove(const OutputPtr& output) {
     const auto place = std::ranges::find(_output, output);
     if (place == _output.end()) {
         return;
     }
     const int index = static_cast<int>(place - _output.begin());
+    const OutputPtr removed = std::move(*place);
     _output.erase(place);
     for (int& position : InsertStack) {
         if (position > index) {
             --position;
         }
     }
-    OnOutputRemoved.Raise(output);
+    OnOutputRemoved.Raise(removed);
     renumberFrom(index);
 }
 

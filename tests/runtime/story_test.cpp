@@ -159,6 +159,19 @@ TEST_F(Machine, AHandlerMayPauseAndResumeAtOnce) {
     EXPECT_EQ(std::ranges::count(events, "done Start"), 1);
 }
 
+TEST_F(Machine, ResumingAtOnceOnLeavingKeepsTheHistoryInOrder) {
+    Passages.Add("Hall", []() -> StoryThread { co_yield abort("Yard"); });
+    Passages.Add("Yard", Says("yard"));
+    Play(Says("start"));
+    OnPassageExit.Subscribe([&](const StoryPassage&) {
+        Pause();
+        Resume();
+    });
+    GoTo("Hall");
+    EXPECT_EQ(PassageHistory(), (Lines{"Start", "Hall"}));
+    EXPECT_EQ(Page(), "yard");
+}
+
 TEST_F(Machine, HandlersMayMoveTheStoryOnlyOnceItIsDone) {
     OnOutput.Subscribe([this](const OutputPtr&) {
         EXPECT_THAT(
