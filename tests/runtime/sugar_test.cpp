@@ -45,6 +45,29 @@ TEST_F(SugarFormat, VisitsAreCountedByNameAndByTag) {
     EXPECT_EQ(previous() + " to " + passage(), "Moor to Wood");
 }
 
+using SugarInAWorld = WorldTest;
+
+TEST_F(SugarInAWorld, TimeAndTagsAreThePassagesAndTurnsCountOnlyLinks) {
+    struct Hike : SugarStory {
+        using SugarStory::tags, SugarStory::time, SugarStory::turns;
+        std::string_view ClassName() const override { return "Hike"; }
+    };
+    auto& story = object.AddComponent<Hike>();
+    story.Passages.Add("Start", []() -> StoryThread { co_yield Story::link("on", "Wood"); });
+    story.Passages.Add("Wood", {"wild", "dark"}, {});
+    Frame(0.25);
+    Frame(0.0625);
+    EXPECT_EQ(story.time(), 62);  // A half goes to the even neighbour.
+    Frame(0.125);
+    EXPECT_EQ(story.time(), 188);
+
+    story.DoLink("on");
+    EXPECT_EQ(story.time(), 0);
+    EXPECT_THAT(story.tags(), ElementsAre("wild", "dark"));
+    story.GoTo("Start");
+    EXPECT_EQ(story.turns(), 1);
+}
+
 TEST_F(SugarFormat, AnEmbeddedPassageReadsItsParameters) {
     Passages.Add("Greet", [&]() -> StoryThread {
         co_yield text(parameter(0));
