@@ -23,6 +23,7 @@ struct StoryCueAttribute {
     std::optional<std::string> LinkName;  ///< None for a cue of the passage itself.
     CueType Cue;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the compiler's own `< 0` for a null pointer.
     auto operator<=>(const StoryCueAttribute&) const = default;
 };
 

@@ -136,8 +136,7 @@ public:
     static constexpr OutputKind kKind = OutputKind::Link;
 
     std::string PassageName;
-    std::vector<std::pair<std::string, StoryVar>>
-        Parameters;  ///< For the host; the runtime leaves them alone.
+    std::vector<std::pair<std::string, StoryVar>> Parameters;  ///< For the host alone.
     ThreadFunction Action;
     bool IsNamed = false;
 

@@ -29,7 +29,11 @@ void Story::Update() {
 CueFinder& Story::cueFinder() {
     if (!_cueFinder) {
         CueTables tables;
-        IsAttached() ? CollectCues(gameObject(), tables) : CollectCues(*this, tables);
+        if (IsAttached()) {
+            CollectCues(gameObject(), tables);
+        } else {
+            CollectCues(*this, tables);
+        }
         for (const engine::GameObject* object : AdditionalCues) {
             CollectCues(*object, tables);
         }

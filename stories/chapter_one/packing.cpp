@@ -218,7 +218,7 @@ Scene Packing() {
 
         {146, "Packing All", {
             Line("Christina: Wait, really? No argument? I'd already taken a big breath for it. Thank you.@set(Trust+1)@"),
-            Line("Christina: Mom would've had the bag upside down on the floor by now, sorting it into \"essential\" and \"Christina.\""),
+            Line(R"(Christina: Mom would've had the bag upside down on the floor by now, sorting it into "essential" and "Christina.")"),
             Line("Christina: Medicine, journal, books. That's everything. I've got everything."),
             Reply("Will you have anything to defend yourself with, besides the pistol?", "Armory"),
             Reply("Are there any other weapons within your reach?", "Armory"),

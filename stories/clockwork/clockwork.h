@@ -90,7 +90,6 @@ private:
     StoryThread TakeAim();
     StoryThread ChooseHead();
     StoryThread Ricochet();
-    StoryThread SecondShot();
     StoryThread ChooseBody();
     StoryThread CleanShot();
     StoryThread ShotTheDrillworm();

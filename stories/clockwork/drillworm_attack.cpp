@@ -71,11 +71,7 @@ StoryThread Clockwork::Ricochet() {
     co_yield lineBreak();
     co_yield Paragraph(R"("The neck!" it yells. "Aim for the neck!")");
     co_yield Paragraph("The drillworm rears up and coils itself to leap at you.");
-    co_yield Reveal("h00002", "You shoot.", &Clockwork::SecondShot);
-}
-
-StoryThread Clockwork::SecondShot() {
-    co_yield passage("I shot the drillworm");
+    co_yield Reveal("h00002", "You shoot.", &Clockwork::CleanShot);
 }
 
 StoryThread Clockwork::ChooseBody() {

@@ -87,7 +87,7 @@ StoryThread Clockwork::AmbushWithoutShield() {
     const bool mowgliArmed = vars.rifle == "hers";
     co_yield Words("The ground below stirs. ");
     if (mowgliArmed) {
-        co_yield Words("Mowgli readies its rifle and points it at the floor");
+        co_yield Words("Mowgli readies its rifle and points it down at the floor");
     } else {
         co_yield Words("Mowgli stands as still as a living thing can, giving the worms nothing to hear");
     }

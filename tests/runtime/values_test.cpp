@@ -62,6 +62,7 @@ TEST_F(Values, TheLeftOperandDecidesACombination) {
 }
 
 TEST_F(Values, AComparisonWithoutARuleIsFalse) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order in which a case reads.
     const struct {
         StoryVar left;
         Operator op;
