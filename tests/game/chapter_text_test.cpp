@@ -15,6 +15,7 @@ namespace {
 using shell::DialogPtr;
 using shell::PseudoCode;
 using shell::PseudoCodeAnalyzer::IsNullOrWhiteSpace;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -96,6 +97,24 @@ TEST_F(ChapterText, NoMarkOfTheScriptOrOfTheSaveReachesThePlayer) {
             }
         }
     });
+}
+
+TEST_F(ChapterText, DatesAndDurationsAgreeFromPassageToPassage) {
+    const auto script = [&](const std::string& passage) {
+        Vantle::Story& chapterOne = *driver->stories.front();
+        chapterOne.GoTo(passage);
+        std::string text;
+        for (const Vantle::OutputPtr& output : chapterOne.Output()) {
+            text += output->Text;
+        }
+        return engine::ToLower(text);
+    };
+    for (const char* passage :
+         {"Log Library", "HydroFarm Question", "Just answer the question", "First Question Distract"}) {
+        EXPECT_THAT(script(passage), AllOf(HasSubstr(" 7/7/2078"), Not(HasSubstr("7/7/2104")))) << passage;
+    }
+    EXPECT_THAT(script("Monitoring Package Gain  #3"), HasSubstr("two hours"));
+    EXPECT_THAT(script("Monitoring Package Complete #3 B"), HasSubstr("wait(2hour)"));
 }
 
 // The chat passes over an unknown keyword, an unknown clip and an unreadable wait without a word.
