@@ -53,4 +53,15 @@ Item {
     HierarchChannel { anchors.fill: parent; anchors.topMargin: topWindow.height }
     TopWindow { id: topWindow }
     SideMenu { anchors.fill: parent; anchors.topMargin: topWindow.barHeight }
+
+    // In a window that is wider than the canvas, a rule down each side.
+    component Side: Rectangle {
+        width: Theme.hairline
+        height: parent.height
+        visible: (Window.width - 2) / Window.height > parent.width / parent.height
+        color: Theme.rule
+    }
+
+    Side {}
+    Side { anchors.right: parent.right }
 }

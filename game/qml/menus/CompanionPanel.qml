@@ -25,9 +25,9 @@ Box {
         x: 30
         y: 30
         width: parent.width - 2 * x
-        spacing: 14
+        spacing: 20
 
-        Caption { text: "Diagnostics"; color: Theme.faint }
+        Caption { text: "Diagnostics" }
         Readout { objectName: "NextDialogTime" }
 
         Row {
@@ -64,7 +64,7 @@ Box {
                 }
             }
 
-            ActionButton { objectName: "ApplyFontSize"; anchors.right: parent.right; width: 310; height: parent.height; label: "Reload" }
+            ActionButton { objectName: "ApplyFontSize"; anchors.right: parent.right; width: 310; height: parent.height; label: "Reload"; fontSize: 28 }
         }
     }
 

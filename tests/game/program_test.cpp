@@ -1,0 +1,131 @@
+// The program as it ships, on a display of its own, with a real clock and a real mouse.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "tests/support/detached_processes.h"
+#include "tests/support/eventually.h"
+#include "tests/support/notification_server.h"
+#include "tests/support/virtual_display.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// A place in the window at its opening size.
+struct Spot {
+    int x;
+    int y;
+};
+
+constexpr Spot kAcceptBox{216, 598};
+constexpr Spot kAcceptAndContinue{216, 666};
+constexpr Spot kSkipIntro{216, 722};
+constexpr Spot kFirstMenuEntry{216, 594};
+constexpr Spot kExitIntro{216, 676};
+constexpr Spot kReply{216, 714};
+
+constexpr auto kPatience = 240s;
+
+/// One run of the game. Making it waits for its window.
+class Copy {
+public:
+    bool HasLogged(std::string_view line) const { return process.Errors().find(line) != std::string::npos; }
+
+    void Click(Spot spot) const {
+        RunProgram({"xdotool", "mousemove", "--window", _window, std::to_string(spot.x),
+                    std::to_string(spot.y), "click", "1"});
+    }
+
+    /// Clicks like an impatient player, since nothing outside the game tells when a control has appeared.
+    void ClickUntil(Spot spot, const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !Eventually(done, 1s);) {
+            if (!process.IsRunning() || std::chrono::steady_clock::now() > deadline) {
+                throw std::runtime_error("The clicks led nowhere. The game logged:\n" + process.Errors());
+            }
+            Click(spot);
+        }
+    }
+
+    void ClickUntilLogged(Spot spot, std::string_view line) {
+        ClickUntil(spot, [&] { return HasLogged(line); });
+    }
+
+    ChildProcess process = ChildProcess::Start({TOLVANE_PROGRAM_FOLDER "/tolvane"});
+
+private:
+    std::string _window = ChildProcess::Start({"xdotool", "search", "--sync", "--onlyvisible", "--all",
+                                               "--pid", std::to_string(process.Id()), "--name", "^Tolvane$"})
+                              .FirstLine();
+};
+
+class Program : public testing::Test {
+protected:
+    std::string Saved(const std::string& key) const {
+        return RunProgram({"sqlite3", "-readonly", "-cmd", ".timeout 10000", "-newline", "",
+                           _data / "tolvane/save.db",
+                           "SELECT value FROM settings WHERE key = '" + key + "'"});
+    }
+
+    bool HasBeenSaid(std::string_view words) const {
+        return Saved("dialogs").find(words) != std::string::npos;
+    }
+
+    auto Files() const {
+        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type::rep>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_data.Path())) {
+            files[entry.path()] = {entry.is_regular_file() ? ReadFile(entry) : "",
+                                   entry.last_write_time().time_since_epoch().count()};
+        }
+        return files;
+    }
+
+private:
+    TemporaryFolder _data;
+    VirtualDisplay _display;
+    PrivateBus _bus;
+    DetachedProcesses _notifiers;
+    ScopedVariable _dataHome{"XDG_DATA_HOME", _data.Path()};
+    ScopedVariable _sound{"SDL_AUDIODRIVER", "dummy"};
+    ScopedVariable _noScaling{"QT_SCALE_FACTOR", std::nullopt};
+};
+
+TEST_F(Program, AKilledGameContinuesTheSameConversation) {
+    Copy first;
+    first.Click(kAcceptBox);
+    first.ClickUntil(kAcceptAndContinue, [this] { return Saved("privacy") == "1"; });
+    first.ClickUntilLogged(kSkipIntro, "True");
+    first.ClickUntilLogged(kFirstMenuEntry, "introText = ");
+    // On a slow machine one click too many may have switched the intro back on.
+    first.ClickUntilLogged(kExitIntro, "Starting fade in");
+    first.ClickUntil(kReply, [this] { return HasBeenSaid("PraiseThem"); });
+    EXPECT_EQ(first.process.Kill(SIGKILL), 128 + SIGKILL);
+    const std::string conversation = Saved("dialogs");
+    EXPECT_THAT(conversation, StartsWith("@@System))Good morning, Sam."));
+
+    Copy second;
+    second.ClickUntilLogged(kFirstMenuEntry, "Starting game");
+    second.ClickUntil(kReply, [this] { return HasBeenSaid("Access =Granted"); });
+    EXPECT_THAT(Saved("dialogs"), StartsWith(conversation));
+    EXPECT_THAT(Saved("dialogs").substr(conversation.size()), Not(HasSubstr("Password =Required")));
+    EXPECT_THAT(Saved("path"), StartsWith("Password Select/PS1/"));
+    EXPECT_THAT(first.process.Errors() + second.process.Errors(), Not(HasSubstr("error: ")));
+}
+
+TEST_F(Program, ASecondCopySaysSoAndTouchesNothing) {
+    Copy first;
+    const auto before = Files();
+
+    auto second = ChildProcess::Start({TOLVANE_PROGRAM_FOLDER "/tolvane"});
+    EXPECT_EQ(second.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(second.Errors(), HasSubstr("Tolvane is already running."));
+    EXPECT_THAT(second.Errors(), Not(HasSubstr("Sanitizer")));
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(first.process.IsRunning());
+}
+
+}  // namespace
