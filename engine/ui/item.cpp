@@ -3,12 +3,16 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/ui/qt/host.h"
 
 namespace engine::ui {
 namespace {
+
+/// A change from one frame to the next that is finer than this is not seen as motion.
+constexpr float kLeastMotion = 0.001F;
 
 QMetaProperty PropertyOf(const QQuickItem& item, const char* name) {
     const int index = item.metaObject()->indexOfProperty(name);
@@ -166,6 +170,9 @@ void Item::SetBool(const char* property, bool value) const {
 }
 
 void Item::SetFloat(const char* property, float value) const {
+    if (*this && std::abs(value - GetFloat(property)) > kLeastMotion) {
+        Host::Of(*native()).NoteMotion();
+    }
     Write(native(), property, double{value});
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/ui/qt/host.h"
 #include "engine/ui/qt/row_stack.h"
 
 namespace engine::ui {
@@ -48,6 +49,7 @@ float ScrollView::verticalPosition() const {
 }
 
 void ScrollView::SetVerticalPosition(float position) const {
+    Host::Of(*native()).NoteMotion();
     RowsOf(*this).SetPosition(position);
 }
 

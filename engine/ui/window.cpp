@@ -1,11 +1,13 @@
 #include "engine/ui/window.h"
 
 #include <QAnimationDriver>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/ui/qt/host.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr QSize kOpeningSize(432, 768);
 constexpr QSize kSmallestSize(216, 384);
 constexpr std::chrono::milliseconds kFrameInterval(16);
+/// A player may wait for hours while only colours pulse, and those look the same at half the frame rate.
+constexpr std::chrono::milliseconds kCalmFrameInterval(32);
+constexpr double kSecondsUntilCalm = 0.5;
 
 /// Makes QML's animations follow the world's time rather than the device's.
 class WorldAnimations : public QAnimationDriver {
@@ -68,6 +73,16 @@ public:
 
     void UpdateScreenSaver() { screenSaver.SetInhibited(keepsAwake && isActive()); }
 
+    void UpdateFrameRate() {
+        const bool calm = host.world.frame().time > host.lastMotion + kSecondsUntilCalm;
+        const auto interval = calm ? kCalmFrameInterval : kFrameInterval;
+        if (interval != frames.intervalAsDuration()) {
+            frames.setInterval(interval);
+        }
+    }
+
+    /// Goes through the device's fonts while the QML engine starts, rather than at the first text.
+    std::jthread fontSearch{[] { QFontDatabase::families(); }};
     WorldAnimations animations;
     QQuickItem canvas;
     Host host;
@@ -148,7 +163,9 @@ void Window::Frame() {
     _native->pressedKeys.clear();
     if (_native->animations.isRunning()) {
         _native->animations.advance();
+        _native->host.NoteMotion();
     }
+    _native->UpdateFrameRate();
 }
 
 Item Window::canvas() const {
@@ -173,7 +190,11 @@ void Window::SetBackgroundColor(Color color) {
 }
 
 void Window::SetIcon(std::string_view file) {
-    _native->setIcon(QIcon(":/" + ToQString(file)));
+    // It is drawn in several sizes, and the first frame need not wait for that.
+    QObject::connect(
+        _native.get(), &QQuickWindow::frameSwapped, _native.get(),
+        [this, path = ":/" + ToQString(file)] { _native->setIcon(QIcon(path)); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void Window::KeepScreenAwake(bool keep) {

@@ -25,7 +25,8 @@ public:
     Window(World& world, std::string_view title);
     ~Window();
 
-    /// Shows the window and plays frames, while it can be seen, until it is closed.
+    /// Shows the window and plays frames, while it can be seen, until it is closed. There are about
+    /// 60 a second, or 30 while nothing changes but colours and texts.
     void Run();
     void Close();
 

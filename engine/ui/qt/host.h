@@ -16,8 +16,12 @@ public:
 
     static Host& Of(const QObject& object) { return static_cast<Host&>(*qmlEngine(&object)); }
 
+    /// Something has moved, grown or faded, and the window should keep up its full frame rate.
+    void NoteMotion() { lastMotion = world.frame().time; }
+
     World& world;
     QQuickItem& canvas;
+    double lastMotion = 0;
 };
 
 /// Passes a signal declared in QML on to a function; lives as a child of the sender.
