@@ -67,3 +67,10 @@ std::string Application::programFolder() const {
 }
 
 }  // namespace engine::ui
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig, which Qt loads, holds its patterns by offsets that LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so";
+}
+#endif

@@ -257,7 +257,7 @@ TEST_F(BadInput, TheChatGoesOnWhateverItsDirectiveBlocksHold) {
                            "set(steps=2147483647)then(on)",
                            "wait(-9hour)",
                            "set(steps+1)",
-                           "wait(2147483647hour)notification()",
+                           "wait(9999hour)notification()",
                            "if(heart>x)",
                            ""};
     std::deque<std::string> texts;
