@@ -10,13 +10,6 @@
 #include "engine/ui/qt/stencil.h"
 #include "engine/ui/qt/vector_items.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps a few hundred bytes until exit, behind offsets that the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace engine::ui {
 namespace {
 
