@@ -55,11 +55,9 @@ Item {
     SideMenu { anchors.fill: parent; anchors.topMargin: topWindow.barHeight }
 
     // In a window that is wider than the canvas, a rule down each side.
-    component Side: Rectangle {
-        width: Theme.hairline
+    component Side: Rule {
         height: parent.height
         visible: (Window.width - 2) / Window.height > parent.width / parent.height
-        color: Theme.rule
     }
 
     Side {}

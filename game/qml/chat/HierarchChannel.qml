@@ -23,7 +23,14 @@ Item {
             outline: Theme.hierarch
         }
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; size: 92; sprite: "hierarch"; weight: 4; ink: Theme.hierarch }
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+            size: 92
+            sprite: "hierarch"
+            weight: 4
+            ink: Theme.hierarch
+        }
 
         Caption {
             y: 128
@@ -34,7 +41,16 @@ Item {
             tracking: 0.36
         }
 
+        Rule {
+            x: Theme.margin
+            anchors.bottom: messages.top
+            width: parent.width - 2 * x
+            color: Theme.tint(Theme.hierarchGround, Theme.hierarch, 0.3)
+        }
+
         ScrollView {
+            id: messages
+
             objectName: "PopupWindow"
             anchors.fill: parent
             anchors.topMargin: 180

@@ -90,7 +90,7 @@ Rectangle {
         Ring { diameter: 30; color: light.color }
     }
 
-    Rectangle { anchors.top: parent.bottom; width: parent.width; height: Theme.hairline; color: Theme.rule }
+    Rule { anchors.top: parent.bottom; width: parent.width }
 
     Animator {
         id: animator

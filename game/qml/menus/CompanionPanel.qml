@@ -64,7 +64,14 @@ Box {
                 }
             }
 
-            ActionButton { objectName: "ApplyFontSize"; anchors.right: parent.right; width: 310; height: parent.height; label: "Reload"; fontSize: 28 }
+            ActionButton {
+                objectName: "ApplyFontSize"
+                anchors.right: parent.right
+                width: 310
+                height: parent.height
+                label: "Reload"
+                fontSize: 28
+            }
         }
     }
 

@@ -15,7 +15,16 @@ Dialog {
         width: parent.width
         height: yesButton.height
 
-        ActionButton { id: yesButton; objectName: "Yes"; anchors.centerIn: parent; width: 600; primary: true; accent: Theme.danger }
+        ActionButton {
+            id: yesButton
+
+            objectName: "Yes"
+            anchors.centerIn: parent
+            width: 600
+            primary: true
+            accent: Theme.danger
+        }
+
         ActionButton { id: noButton; objectName: "No"; anchors.centerIn: parent; width: 600; primary: true }
         IconButton { objectName: "Left"; x: -30; sprite: "previous"; weight: 7; accent: Theme.sam }
         IconButton { objectName: "Right"; x: parent.width - width + 30; sprite: "next"; weight: 7; accent: Theme.sam }

@@ -17,7 +17,8 @@ Dialog {
             y: (parent.height - height) / 2
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "A tent on a mountainside.\nA rifle within reach.\n\nA town that is not on any map,\nand a mother who is not in it yet.\n\n"
+            text: "A tent on a mountainside.\nA rifle within reach.\n\n"
+                + "A town that is not on any map,\nand a mother who is not in it yet.\n\n"
                 + "Far away, an engineer\nleaves a forbidden channel open.\n\nThank you for staying on the line."
         }
 
@@ -33,7 +34,7 @@ Dialog {
         }
     }
 
-    Rectangle { width: parent.width; height: Theme.hairline; color: Theme.rule }
+    Rule { width: parent.width }
     Prose { objectName: "Heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet }
 
     Label {

@@ -10,7 +10,15 @@ Curtain {
         anchors.fill: parent
         visible: cover.gameOver
 
-        Emblem { id: emblem; x: parent.width / 2; y: parent.height * 0.4; sprite: "flatline"; ink: Theme.danger; rings: 3 }
+        Emblem {
+            id: emblem
+
+            x: parent.width / 2
+            y: parent.height * 0.4
+            sprite: "flatline"
+            ink: Theme.danger
+            rings: 3
+        }
 
         Column {
             y: emblem.y + 380

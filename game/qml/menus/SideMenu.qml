@@ -29,7 +29,15 @@ Item {
             outline: control.off ? Theme.rule : Theme.tint(Theme.rule, Theme.sam, 0.5)
         }
 
-        Icon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 38; size: 76; ink: control.off ? Theme.quiet : Theme.sam }
+        Icon {
+            id: icon
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 38
+            size: 76
+            ink: control.off ? Theme.quiet : Theme.sam
+        }
+
         Caption { id: caption; y: 140; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     }
 
@@ -43,7 +51,7 @@ Item {
         height: 140
 
         Rectangle { anchors.fill: parent; visible: entry.hovered; color: Theme.tint(Theme.panel, Theme.sam, 0.08) }
-        Rectangle { x: Theme.margin; width: parent.width - 2 * x; height: Theme.hairline; color: Theme.rule }
+        Rule { x: Theme.margin; width: parent.width - 2 * x }
         Icon { id: icon; x: 56; anchors.verticalCenter: parent.verticalCenter; ink: Theme.quiet }
         Prose { id: words; x: 156; y: 46; fontSize: 40 }
     }
@@ -75,10 +83,13 @@ Item {
             Entry { objectName: "Rate"; label: "Rate"; sprite: "star" }
         }
 
-        Rectangle { x: parent.width; width: Theme.hairline; height: parent.height; color: Theme.rule }
+        Rule { x: parent.width; height: parent.height }
     }
 
-    CompanionPanel { x: Theme.margin + (menu.openness - 1) * menu.drawerWidth; width: menu.drawerWidth - 2 * Theme.margin }
+    CompanionPanel {
+        x: Theme.margin + (menu.openness - 1) * menu.drawerWidth
+        width: menu.drawerWidth - 2 * Theme.margin
+    }
 
     Animator {
         id: animator

@@ -7,7 +7,8 @@ Dialog {
 
     property int chapter: 0
     readonly property var chapters: [
-        { number: "Chapter one", title: "The Signal", blurb: "A message from a vanished Hierarch, and a voice that should not be there." },
+        { number: "Chapter one", title: "The Signal",
+          blurb: "A message from a vanished Hierarch, and a voice that should not be there." },
         { number: "Chapter two", title: "The Surface", blurb: "They told her it was all ash up there." }
     ]
 

@@ -18,7 +18,14 @@ Curtain {
         width: parent.width
         spacing: 10
 
-        Banner { text: "Tolvane"; color: Theme.text; opacity: title.stage(0.35, 0.75); fontSize: 104; font.weight: Font.Light }
+        Banner {
+            text: "Tolvane"
+            color: Theme.text
+            opacity: title.stage(0.35, 0.75)
+            fontSize: 104
+            font.weight: Font.Light
+        }
+
         Banner { text: "Someone is still down there"; opacity: title.stage(0.65, 1); tracking: 0.24 }
     }
 

@@ -44,7 +44,12 @@ Curtain {
         Line { row: 0; text: "Utopia is a world kept ready\nfor the return of its Creators, the Naoum." }
         Line { row: 1; text: "They have been expected any day now\nfor as long as anyone can remember." }
         Plate { art: "utopia_waking" }
-        Line { row: 2; text: "Each dawn their children, the Ibrida,\nclimb up and dust the throne."; color: Theme.hierarch }
+
+        Line {
+            row: 2
+            text: "Each dawn their children, the Ibrida,\nclimb up and dust the throne."
+            color: Theme.hierarch
+        }
     }
 
     Frame {

@@ -12,7 +12,14 @@ Item {
         opacity: color.a
 
         Emblem { x: parent.width / 2; y: parent.height / 3; ink: Theme.rule; ground: "white"; rings: 3 }
-        Banner { y: parent.height / 3 + 400; text: "Tolvane"; color: Theme.ground; fontSize: 104; font.weight: Font.Light }
+
+        Banner {
+            y: parent.height / 3 + 400
+            text: "Tolvane"
+            color: Theme.ground
+            fontSize: 104
+            font.weight: Font.Light
+        }
     }
 
     Item {

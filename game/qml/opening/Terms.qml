@@ -40,7 +40,11 @@ Curtain {
             Link { objectName: "PrivacyPolicy"; label: "Privacy policy" }
         }
 
-        CheckBox { objectName: "Accept"; anchors.horizontalCenter: parent.horizontalCenter; label: "I have read and accept both" }
+        CheckBox {
+            objectName: "Accept"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "I have read and accept both"
+        }
 
         // The button's outline waits for it.
         Box {
