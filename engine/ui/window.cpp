@@ -154,7 +154,7 @@ void Window::Run() {
 
 void Window::Close() {
     // From the event loop, which may not have begun yet.
-    QTimer::singleShot(0, _native.get(), &QWindow::close);
+    QMetaObject::invokeMethod(_native.get(), "close", Qt::QueuedConnection);
 }
 
 void Window::Frame() {

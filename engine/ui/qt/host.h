@@ -31,10 +31,9 @@ class Relay : public QObject {
 public:
     Relay(QObject& sender, const char* signal, std::function<void()> answer);
 
-private slots:
-    void Pass();
-
 private:
+    Q_SLOT void Pass();
+
     std::function<void()> _answer;
 };
 
