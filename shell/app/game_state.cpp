@@ -19,12 +19,17 @@ void GameState::KInitialize() {
 }
 
 void GameState::KUpdate() {
+    storyManager.KUpdate();
     guiManager.KUpdate();
 }
 
 void GameState::KOnEnable() {
     storyManager.KOnEnable();
     guiManager.KOnEnable();
+}
+
+void GameState::KOnDisable() {
+    storyManager.KOnDisable();
 }
 
 }  // namespace shell

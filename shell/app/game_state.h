@@ -16,6 +16,7 @@ public:
     void KInitialize() override;
     void KUpdate() override;
     void KOnEnable() override;
+    void KOnDisable() override;
 
 private:
     StoryManager& storyManager;

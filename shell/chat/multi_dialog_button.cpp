@@ -8,7 +8,7 @@ namespace {
 using engine::ui::AspectRatioFitter;
 using engine::ui::Button;
 
-/// How much narrower than the carousel an option is until it is first shown.
+/// How much narrower than the carousel the waiting options are, until the carousel is fitted to one.
 constexpr float kWaitingInset = 40;
 
 }  // namespace

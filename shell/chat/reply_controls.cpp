@@ -66,7 +66,8 @@ AdjustHeight::AdjustHeight(const Item& option, engine::ui::ScrollView view)
 
 void AdjustHeight::Adjust() {
     _carousel.SetHeight(defaultHeight + deltaHeight);
-    for (const auto& fitter : engine::ui::AspectRatioFitter::AllIn(_carousel)) {
+    const auto aspectRatios = engine::ui::AspectRatioFitter::AllIn(_carousel);
+    for (const auto& fitter : aspectRatios) {
         fitter.SetAspectRatio(_carousel.width() / _carousel.height());
     }
     StartRoutine(scrollIntoView());

@@ -46,11 +46,11 @@ public:
 
     /// What this option needs beyond the carousel's own height.
     float deltaHeight = 0;
+    /// The last fit has finished.
+    bool adjusted = false;
 
     void Adjust();
     engine::Routine Delay(float seconds);
-    /// The last fit has finished.
-    bool IsAdjusted() const { return adjusted; }
 
 private:
     void OnDisable() override;
@@ -59,7 +59,6 @@ private:
     engine::ui::Item _carousel;
     engine::ui::ScrollView scrollRect;
     float defaultHeight;
-    bool adjusted = false;
 };
 
 /// A light that fades in while its button can be pressed, and out once it cannot.

@@ -100,8 +100,13 @@ int CalculateWaitTime(std::string_view expression) {
 }
 
 bool IsNullOrWhiteSpace(std::string_view text) {
-    constexpr std::string_view kNoBreakSpace = "\u00a0";
-    return engine::Trim(ReplaceAll(text, kNoBreakSpace, "")).empty();
+    static const auto whiteSpace = engine::Characters(
+        " \t\n\v\f\r\u0085\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a"
+        "\u2028\u2029\u202f\u205f\u3000");
+    const auto characters = engine::Characters(text);
+    return std::all_of(characters.begin(), characters.end(), [](std::string_view character) {
+        return std::find(whiteSpace.begin(), whiteSpace.end(), character) != whiteSpace.end();
+    });
 }
 
 }  // namespace shell::PseudoCodeAnalyzer

@@ -28,6 +28,7 @@ Expression Set(std::string_view assignment);
 /// The whole seconds in "5Sec", "34min" or "1hour30min". What cannot be read counts for nothing.
 int CalculateWaitTime(std::string_view expression);
 
+/// White space is all that Unicode counts as such, the no-break space included.
 bool IsNullOrWhiteSpace(std::string_view text);
 
 }  // namespace PseudoCodeAnalyzer

@@ -27,16 +27,16 @@ void GameOverAgent::RemoteContinue() {
     manager.skipOnEnable = true;
     manager.ContinuePress();
     manager.TopWindowAnimator.SetEnabled(true);
-    try {
-        StartRoutine(leave());
-    } catch (const std::exception& error) {
-        engine::LogError(std::string("Game Over Agent catched a exception: ") + error.what());
-    }
+    StartRoutine(leave());
 }
 
 engine::Routine GameOverAgent::leave() {
     co_await engine::WaitSeconds(kTimeToLive);
-    gameObject().Destroy();
+    try {
+        gameObject().Destroy();
+    } catch (const std::exception& error) {
+        engine::LogError(std::string("Game Over Agent catched a exception: ") + error.what());
+    }
 }
 
 }  // namespace shell

@@ -93,9 +93,8 @@ void StoryManager::makeCurrent(int index) {
     _storyEvents.push_back(
         story->OnPassageEnter.Listen([this](const auto& passage) { StoryOnPassageEnter(passage); }));
     _storyEvents.push_back(story->OnPassageDone.Listen([this](const auto&) { StoryOnPassageDone(); }));
-    _storyEvents.push_back(
-        story->OnOutput.Listen([this](const auto& output) { dialogues.DisplayOutput(output); }));
-    _storyEvents.push_back(story->OnOutputRemoved.Listen([](const auto&) { engine::Log("Output"); }));
+    _storyEvents.push_back(story->OnOutput.Listen([this](const auto& output) { StoryOnOutput(output); }));
+    _storyEvents.push_back(story->OnOutputRemoved.Listen([this](const auto&) { StoryOnOutputRemoved(); }));
 }
 
 /// Plays the story back to the player's place, and returns what they have yet to see there.
@@ -182,6 +181,11 @@ void StoryManager::StoryOnPassageEnter(const Vantle::StoryPassage& passage) {
         resume_point::MoveTo(passage.Name);
         resume_point::SaveMemory(*story);
     }
+}
+
+/// What the chat has shown stays in it.
+void StoryManager::StoryOnOutputRemoved() const {
+    engine::Log("Output");
 }
 
 void StoryManager::StoryOnPassageDone() {

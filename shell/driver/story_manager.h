@@ -102,6 +102,9 @@ public:
     // From the title to the chat.
 
     void KOnEnable();
+    // The driver works by events and routines, so a frame and the end of its state ask nothing of it.
+    void KUpdate() {}
+    void KOnDisable() {}
     void FinishedIntroAnimation();
     void NewGamePress();
     void NewGame();
@@ -123,6 +126,8 @@ private:
     Dialogs beginAfresh();
     Dialogs unseenRest(Dialogs dialogs) const;
     void StoryOnPassageEnter(const Vantle::StoryPassage& passage);
+    void StoryOnOutput(const Vantle::OutputPtr& output) { dialogues.DisplayOutput(output); }
+    void StoryOnOutputRemoved() const;
     void StoryOnPassageDone();
 
     void runDirectives(Dialog& dialog);

@@ -68,7 +68,7 @@ TEST_F(Directives, ConditionsShowAndHide) {
         {"x@if(Trust=9) then(Show)@", true},  // The blank makes it an unknown keyword.
         {"x@then(Hide)@", false},
         {"x@if##then@", true},
-        {"  ", false},
+        {" \u00a0\u2009", false},
         {"@music(MainTrack)@", true},
     };
     for (const auto& [line, shown] : cases) {
