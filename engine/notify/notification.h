@@ -9,8 +9,11 @@ namespace engine {
 
 /// The heading under which the system files the game's notifications.
 struct NotificationChannel {
+    static constexpr int kDefaultImportance = 3;
+
     std::string id;
     std::string name;
+    int importance = kDefaultImportance;  ///< Below the default, the desktop treats them as not urgent.
     std::string description;
 };
 

@@ -22,7 +22,8 @@ void Write(const fs::path& path, const Entry& entry) {
     const auto& [id, channel, notification] = entry;
     const Color& color = notification.color;
     std::ofstream file(path);
-    file << id << ' ' << nanoseconds(notification.fireTime.time_since_epoch()).count() << '\n'
+    file << id << ' ' << nanoseconds(notification.fireTime.time_since_epoch()).count() << ' '
+         << channel.importance << '\n'
          << color.r << ' ' << color.g << ' ' << color.b << ' ' << color.a << '\n';
     for (const std::string* text :
          {&channel.id, &channel.name, &channel.description, &notification.title, &notification.text}) {
@@ -39,7 +40,7 @@ std::optional<Entry> Read(const fs::path& path) {
     Color& color = notification.color;
     nanoseconds::rep sinceEpoch = 0;
     std::ifstream file(path);
-    file >> id >> sinceEpoch >> color.r >> color.g >> color.b >> color.a;
+    file >> id >> sinceEpoch >> channel.importance >> color.r >> color.g >> color.b >> color.a;
     for (std::string* text :
          {&channel.id, &channel.name, &channel.description, &notification.title, &notification.text}) {
         file >> std::quoted(*text);

@@ -8,6 +8,7 @@ bool NotificationControllerAndroid::Initialize() {
     if (!std::exchange(Instance()->initialized, true)) {
         Instance()->_service.RegisterChannel({.id = "tolvane_channel_id",
                                               .name = "Tolvane Notifications",
+                                              .importance = engine::NotificationChannel::kDefaultImportance,
                                               .description = "Generic notifications"});
     }
     return true;

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(NotifyingADesktop, WhatAClosedGameScheduledAppearsOnceUnlessCancelledOrReplaced) {
     const auto play = [this] {
-        notifications.RegisterChannel({"story", "Tolvane Notifications", "Generic notifications"});
+        notifications.RegisterChannel({"story", "Tolvane Notifications", 2, "Generic notifications"});
         // Written before any notifier runs, so that a slow machine cannot deliver them first.
         undelivered.Schedule(1, In(0s, "Replaced"));
         undelivered.Schedule(2, In(0s, "Cancelled"));
@@ -63,6 +63,7 @@ TEST_F(NotifyingADesktop, WhatAClosedGameScheduledAppearsOnceUnlessCancelledOrRe
     EXPECT_THAT(server.Shown(), ElementsAre("Sam, &lt;you&gt; &amp; me?", "Response Needed."));
     EXPECT_THAT(server.Shown("summary"), testing::Each("Tolvane"));
     EXPECT_THAT(server.Shown("appname"), testing::Each("Tolvane Notifications"));
+    EXPECT_THAT(server.Shown("urgency"), ElementsAre("LOW", "LOW"));
     EXPECT_EQ(notifications.Status(1), NotificationStatus::Delivered);
     EXPECT_EQ(notifications.Status(2), NotificationStatus::Unknown);
 }

@@ -44,12 +44,13 @@ NotificationServer::NotificationServer() : _dunst(StartDunst(_folder)) {
 std::vector<std::string> NotificationServer::Shown(const std::string& property) const {
     // It replies before it prints; once it answers us, it has printed all that came before.
     ServerAnswers();
-    const std::string opening = '\t' + property + ": '";
+    const std::string opening = '\t' + property + ": ";
     std::vector<std::string> values;
     std::istringstream printed(_dunst.Output());
     for (std::string line; std::getline(printed, line);) {
-        if (line.starts_with(opening) && line.ends_with('\'')) {
-            values.push_back(line.substr(opening.size(), line.size() - opening.size() - 1));
+        if (line.starts_with(opening)) {
+            const std::size_t quote = line.ends_with('\'') ? 1 : 0;
+            values.push_back(line.substr(opening.size() + quote, line.size() - opening.size() - 2 * quote));
         }
     }
     return values;

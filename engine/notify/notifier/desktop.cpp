@@ -89,17 +89,22 @@ void ShowOnDesktop(const NotificationChannel& channel, const Notification& notif
     constexpr std::uint32_t kReplacesNothing = 0;
     constexpr const char* kNoIcon = "";
     constexpr unsigned kNoActions = 0;
-    constexpr unsigned kHints = 2;
+    constexpr unsigned kHints = 3;
+    constexpr int kLowUrgency = 0;
+    constexpr int kNormalUrgency = 1;
     constexpr std::int32_t kServersOwnTimeout = -1;
 
     const Bus bus = Connect();
     const std::string body = ServerReadsMarkup(bus) ? EscapeMarkup(notification.text) : notification.text;
     const std::string category = "x-tolvane." + channel.id;
     const std::string frameColor = Hex(notification.color);
+    const int urgency =
+        channel.importance < NotificationChannel::kDefaultImportance ? kLowUrgency : kNormalUrgency;
     Call(bus, "Notify", "susssasa{sv}i", channel.name.c_str(), kReplacesNothing, kNoIcon,
          notification.title.c_str(), body.c_str(), kNoActions, kHints,  //
          "category", "s", category.c_str(),                             //
          "frcolor", "s", frameColor.c_str(),                            //
+         "urgency", "y", urgency,                                       //
          kServersOwnTimeout);
 }
 
