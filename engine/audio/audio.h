@@ -57,7 +57,6 @@ public:
     bool Mute() const { return _mute; }
     void SetMute(bool mute);
 
-    bool Loop() const { return _loop; }
     /// Holds from the next `Play`.
     void SetLoop(bool loop) { _loop = loop; }
 

@@ -28,7 +28,6 @@ public:
     float deltaTime() const;
 
     /// A disabled component gets no frame calls; its routines go on.
-    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
 
     /// Runs `routine` up to its first wait, and on from there until it ends or this component does.

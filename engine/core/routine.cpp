@@ -61,12 +61,6 @@ bool Routine::promise_type::isDue(FramePhase phase) const {
            (_frame->number > _waitingSinceFrame && _frame->time + kTimeTolerance >= _wakeTime);
 }
 
-Routine WaitUntil(std::function<bool()> condition) {
-    while (!condition()) {
-        co_await NextFrame();
-    }
-}
-
 bool RoutineHandle::IsRunning() const {
     const auto running = _running.lock();
     return running && !running->IsOver();

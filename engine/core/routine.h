@@ -3,7 +3,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -101,10 +100,6 @@ private:
     Routine _inner;
     std::exception_ptr _error;
 };
-
-/// Goes on as soon as `condition` holds, asking once a frame. Give a lambda with captures a name before
-/// awaiting this: GCC 12 destroys a temporary inside a `co_await` twice.
-Routine WaitUntil(std::function<bool()> condition);
 
 /// A routine that a component has started.
 struct RunningRoutine {

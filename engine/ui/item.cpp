@@ -118,10 +118,6 @@ float Item::y() const {
     return GetFloat("y");
 }
 
-void Item::SetWidth(float width) const {
-    SetFloat("width", width);
-}
-
 void Item::SetHeight(float height) const {
     SetFloat("height", height);
 }

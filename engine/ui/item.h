@@ -66,7 +66,6 @@ public:
     float width() const;
     float height() const;
     float y() const;
-    void SetWidth(float width) const;
     void SetHeight(float height) const;
     void SetY(float y) const;
     void SetScale(float scale) const;

@@ -27,8 +27,6 @@ public:
 class Image : public Item {
 public:
     Color color() const { return GetColor("color"); }
-    std::string sprite() const { return GetText("sprite"); }
-    float fill() const { return GetFloat("fill"); }
 
     void SetColor(Color color) const { Item::SetColor("color", color); }
     void SetSprite(std::string_view sprite) const { SetText("sprite", sprite); }
@@ -71,13 +69,11 @@ public:
 /// Any item, as the opacity that all below it share.
 class CanvasGroup : public Item {
 public:
-    float alpha() const { return GetFloat("opacity"); }
     void SetAlpha(float alpha) const { SetFloat("opacity", alpha); }
 };
 
 class AspectRatioFitter : public Item {
 public:
-    float aspectRatio() const { return GetFloat("aspectRatio"); }
     void SetAspectRatio(float ratio) const { SetFloat("aspectRatio", ratio); }
 
     /// Every fitter at or below `root`, shown or not.

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Everything that the game stores, but for the story parameters, which lie under their own names.
+// Everything that the game stores, but for the story parameters and their snapshots, which lie under
+// the parameters' own names.
 namespace shell::keys {
 
 // Through `PlayerPrefManager`, which stores them in lower case.
@@ -14,7 +15,7 @@ inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kMusicMuted = "musicOn";
 inline constexpr std::string_view kEffectsMuted = "effectsOn";
 
-// The player's place in the current story; see resume_point.h.
+// The player's place in the current story; see resume_point.h. Another story's has "#" and its index added.
 inline constexpr std::string_view kLastPassage = "LastPassage";
 inline constexpr std::string_view kLastLinks = "LastLinks";
 inline constexpr std::string_view kLastDialogIndex = "LastDialogIndex";

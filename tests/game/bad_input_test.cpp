@@ -304,11 +304,11 @@ TEST_F(BadInput, ADateFileGivesADateOrAWarning) {
         log.clear();
         EXPECT_TRUE(support::Eventually([this] {
             Frame(0);
-            return std::count(log.begin(), log.end(), "Finished downloading date xml") > 0;
+            return TimesLogged("Finished downloading date xml") > 0;
         }));
         Frame();
         const bool dated = Find("Timer").GetText("text") != "The date is still to be announced.";
-        EXPECT_EQ(std::count(log.begin(), log.end(), "The next chapter's date could not be read."), !dated);
+        EXPECT_EQ(TimesLogged("The next chapter's date could not be read."), !dated);
         return dated;
     };
 

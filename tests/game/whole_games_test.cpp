@@ -24,7 +24,6 @@ constexpr int kShares = 5;
 
 class WholeGame : public Playing, public testing::WithParamInterface<int> {
 protected:
-    long TimesLogged(std::string_view line) const { return std::count(log.begin(), log.end(), line); }
     long GameOvers() const { return TimesLogged("[GameOverStats] Game Over Routine: Resetting..."); }
 
     /// Puts a finished game behind the player, as if they had never played.

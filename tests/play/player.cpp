@@ -316,8 +316,8 @@ std::optional<engine::Instant> Player::DueTime() const {
     return engine::ParseDateTime(Saved("lastdialogtime"));
 }
 
-void Player::Screenshot(const std::string& file) const {
-    game().window.native().grabWindow().save(QString::fromStdString(file));
+long Player::TimesLogged(std::string_view line) const {
+    return std::count(log.begin(), log.end(), line);
 }
 
 }  // namespace play

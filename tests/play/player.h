@@ -67,7 +67,7 @@ public:
     void Drag(float x, float fromY, float toY);
     void PressKey(char letter);
 
-    // Reading the screen and the save.
+    // Reading the screen, the save and the log.
 
     /// The item of that name that is shown, if any is.
     engine::ui::Item Shown(std::string_view name) const;
@@ -81,7 +81,7 @@ public:
     int Parameter(std::string_view name) const { return game().store.GetInt(name); }
     std::string Saved(std::string_view key) const { return game().store.GetString(key); }
     std::optional<engine::Instant> DueTime() const;
-    void Screenshot(const std::string& file) const;
+    long TimesLogged(std::string_view line) const;
 
     game::Game& game() const { return *_game; }
     engine::ui::Item screen() const { return _game->window.canvas(); }

@@ -23,7 +23,6 @@ protected:
     }
 
     std::string Scene() const { return std::string(game().world.activeScene()); }
-    long Count(std::string_view line) const { return std::count(log.begin(), log.end(), line); }
 
     double SecondsUntil(const std::function<bool()>& condition) {
         const double start = clock.SteadySeconds();
@@ -100,7 +99,7 @@ TEST_F(Opening, TheIntroShowsEveryElementInTurnAndItsLastFrameWaits) {
     ReachMainMenu();
     EXPECT_FALSE(Shown("Continue"));
     TapTwice("NewGame");
-    EXPECT_EQ(Count("introText = 0"), 1);
+    EXPECT_EQ(TimesLogged("introText = 0"), 1);
 
     const std::vector<Item> frames = Find("Intro").FindAll("Frame");
     for (const Item& frame : frames) {
@@ -117,7 +116,7 @@ TEST_F(Opening, TheIntroShowsEveryElementInTurnAndItsLastFrameWaits) {
     TapTwice("ExitIntro");
     EXPECT_FALSE(Shown("Frame"));
     AwaitGameStart();
-    EXPECT_EQ(Count("Starting fade in: Words"), std::ssize(Find("Intro").FindAll("Words")));
+    EXPECT_EQ(TimesLogged("Starting fade in: Words"), std::ssize(Find("Intro").FindAll("Words")));
     EXPECT_THAT(Replies(), ElementsAre("On"));
 }
 
@@ -163,7 +162,7 @@ TEST_F(Opening, ASecondTapOnContinueStartsNoSecondGame) {
     TapTwice("Continue");
     Find("NewGame").Invoke("clicked");
     Wait(15);
-    EXPECT_EQ(Count("Starting game"), 1);
+    EXPECT_EQ(TimesLogged("Starting game"), 1);
     EXPECT_FALSE(Shown("ConfirmNewGame"));
     EXPECT_THAT(Bubbles(), ElementsAre("First."));
 }

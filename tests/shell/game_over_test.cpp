@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/ui/widgets.h"
 #include "tests/play/playing.h"
 
@@ -30,8 +28,6 @@ protected:
         });
         NewGame();
     }
-
-    long Count(std::string_view line) const { return std::count(log.begin(), log.end(), line); }
 };
 
 TEST_F(GameOver, InTheFirstChapterAllIsLostButTheSettings) {
@@ -82,7 +78,7 @@ TEST_F(GameOver, AReplyDuringTheFadeStartsNoSecondOne) {
            "One",
            {Line("SID: First."), Directive("@GameOver()@"), Reply("Waste", "One", "@GameOver()@")}}}});
     Restart();
-    const long starts = Count("Starting game");
+    const long starts = TimesLogged("Starting game");
     while (!Shown("Reply")) {
         Frame();
     }
@@ -90,8 +86,8 @@ TEST_F(GameOver, AReplyDuringTheFadeStartsNoSecondOne) {
     EXPECT_THAT(History(), IsEmpty());
     AwaitGameStart();
     Wait(2);
-    EXPECT_EQ(Count("[GameOverStats] Game Over Routine: Resetting..."), 1);
-    EXPECT_EQ(Count("Starting game"), starts + 1);
+    EXPECT_EQ(TimesLogged("[GameOverStats] Game Over Routine: Resetting..."), 1);
+    EXPECT_EQ(TimesLogged("Starting game"), starts + 1);
 }
 
 }  // namespace
