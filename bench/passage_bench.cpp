@@ -38,6 +38,7 @@ public:
 /// Follows one link and plays the passage behind it, with a host that listens to every output.
 void Passage(benchmark::State& state) {
     std::vector<std::string> names;
+    names.reserve(state.range(0));
     for (int number = 0; number < state.range(0); ++number) {
         names.push_back("Radio Tower Clearing " + std::to_string(number));
     }

@@ -64,6 +64,7 @@ void Component::startOnce() {
 
 void Component::advanceRoutines(FramePhase phase) {
     // A routine may start others, which have had their turn by then.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
         RunningRoutine& running = *_routines[i];
         if (!running.IsOver()) {

@@ -102,7 +102,9 @@ void World::advanceTime() {
 }
 
 void World::runFixedSteps() {
-    for (_unsteppedTime += _frame.deltaTime; _unsteppedTime >= kFixedStep; _unsteppedTime -= kFixedStep) {
+    _unsteppedTime += _frame.deltaTime;
+    while (_unsteppedTime >= kFixedStep) {
+        _unsteppedTime -= kFixedStep;
         callEach(&Component::FixedUpdate);
     }
 }

@@ -16,7 +16,7 @@ Item ScrollView::Add(const Template& row) const {
     return RowsOf(*this).AppendBuilt([&row](const Item& parent) { return row.Instantiate(parent); }, {});
 }
 
-Item ScrollView::Add(Recipe row) const {
+Item ScrollView::Add(const Recipe& row) const {
     return RowsOf(*this).AppendBuilt(row, row);
 }
 

@@ -18,7 +18,7 @@ public:
     /// Appends a row that exists until it is removed.
     Item Add(const Template& row) const;
     /// Appends a row that exists now, and from then on only while it is near the view.
-    Item Add(Recipe row) const;
+    Item Add(const Recipe& row) const;
     /// Appends a row that is not made until the view comes near it.
     void AddLazily(Recipe row) const;
     /// Lets a lasting row go when it is far from the view, to come back as what `recipe` makes.

@@ -79,7 +79,7 @@ private:
         return _object.AddComponent<T>(std::forward<Args>(args)...);
     }
 
-    void onClick(std::string_view button, std::function<void()> answer) const {
+    void onClick(std::string_view button, const std::function<void()>& answer) const {
         for (const Button& each : _screen.FindAll<Button>(button)) {
             each.OnClick(answer);
         }

@@ -49,8 +49,8 @@ engine::Routine SceneLoader::fadeOut() {
 
 /// Takes something from 0 to 1 in a second.
 engine::Routine SceneLoader::ramp(void (SceneLoader::*apply)(float) const) {
-    for (float level = 0; level < 1; level += deltaTime()) {
-        (this->*apply)(level);
+    for (const float start = time(); time() - start < 1;) {
+        (this->*apply)(time() - start);
         co_await engine::EndOfFrame();
     }
     (this->*apply)(1);

@@ -77,8 +77,7 @@ void GUIManager::timeFirstDialog() {
 }
 
 /// Shows `due` and times whatever follows it.
-void GUIManager::removeUntil(
-    DialogPtr due) {  // NOLINT(performance-unnecessary-value-param): it leaves the queue.
+void GUIManager::removeUntil(const DialogPtr& due) {
     CreateDialog(due);
     dropThrough(due);
     // The line may have set a parameter that shows or hides the ones after it.
@@ -126,20 +125,21 @@ void GUIManager::updateControls() const {
 }
 
 void GUIManager::awaitFirstDialog() {
-    const Dialog& first = *dialogues.front();
-    const Character* const speaker = first.character;
+    const DialogPtr first =
+        dialogues.front();  // A share of our own, since showing it takes it off the queue.
+    const Character* const speaker = first->character;
     if (speaker && speaker->dialogWindow != activeWindow()) {
         switchWindow(speaker->dialogWindow);
         if (speaker->dialogWindow == DialogWindow::POUPUP) {
             clipsSource[kPopupOpening]->Play();
         }
     }
-    debugs[kNextDialogTime].SetText("Time of Next Dialog: " + first.timeOfDialog);
+    debugs[kNextDialogTime].SetText("Time of Next Dialog: " + first->timeOfDialog);
 
-    const double remaining = engine::SecondsBetween(now(), first.DueTime());
+    const double remaining = engine::SecondsBetween(now(), first->DueTime());
     if (remaining < 0) {
-        removeUntil(dialogues.front());
-    } else if (speaker && remaining < first.delay) {
+        removeUntil(first);
+    } else if (speaker && remaining < first->delay) {
         TurnLight(
             engine::Lerp(engine::kWhite, speaker->characterColor, PingPong(time() * kLightPulsesPerSecond)));
     } else {

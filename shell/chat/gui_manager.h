@@ -70,7 +70,7 @@ public:
     void SetDialogues(const Dialogs& list);
     void initializeDialogues(const Dialogs& list);
     void updateDialogues(const Dialogs& list);
-    void removeUntil(DialogPtr due);
+    void removeUntil(const DialogPtr& due);
     void ForceLerp() { needLerp = true; }
     void TurnLight(engine::Color color) const { incomingLight.SetColor(color); }
 
