@@ -60,7 +60,7 @@ class Evening : public ChapterPlay, public testing::WithParamInterface<std::vect
 
 TEST_P(Evening, LeadsFromThePasswordToTheCountdown) {
     std::vector<std::string_view> passages = GetParam();
-    passages.push_back("ENDCh2");
+    passages.emplace_back("ENDCh2");
     PlayThrough(passages);
     EXPECT_EQ(Parameter("currentstory"), 1);
     EXPECT_FALSE(Shown("Countdown"));

@@ -126,7 +126,8 @@ protected:
     Texts Transcript() const {
         const Texts history = History();
         const Texts titlePage{"Narrator: Clockwork", "Narrator: By Tolvane Lab", "player: Begin."};
-        return {std::ranges::find_end(history, titlePage).begin(), history.end()};
+        return {std::find_end(history.begin(), history.end(), titlePage.begin(), titlePage.end()),
+                history.end()};
     }
 };
 

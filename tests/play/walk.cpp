@@ -1,7 +1,6 @@
 #include "tests/play/walk.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 #include <tuple>
 
@@ -88,14 +87,14 @@ void Walk::readChapter(Vantle::Story& story) {
 
 void Walk::markWhatIsTestedAhead() {
     for (bool grew = true; std::exchange(grew, false);) {
-        for (Passage& passage : _passages | std::views::reverse) {
+        std::for_each(_passages.rbegin(), _passages.rend(), [&](Passage& passage) {
             for (const DialogPtr& dialog : passage.dialogs) {
                 if (const Passage* next = leadsTo(passage, *dialog)) {
                     grew |= Absorb(passage.parameters, next->parameters);
                     grew |= Absorb(passage.pathEntries, next->pathEntries);
                 }
             }
-        }
+        });
     }
 }
 
@@ -118,7 +117,10 @@ const Walk::Passage* Walk::leadsTo(const Passage& from, const Dialog& dialog) co
 std::vector<Walk::State> Walk::Everywhere() {
     const Visits visits = search({_newGame}, {});
     std::vector<State> states;
-    std::ranges::copy(visits | std::views::keys, std::back_inserter(states));
+    states.reserve(visits.size());
+    for (const auto& [state, visit] : visits) {
+        states.push_back(state);
+    }
     return states;
 }
 

@@ -20,9 +20,9 @@ protected:
     Scrolling() {
         for (int number = 0; number < kRows; ++number) {
             view.AddLazily([this, number](const Item& parent) {
-                const auto button = row.Instantiate(parent).As<Button>();
-                button.OnClick([this, number] { tapped.push_back(number); });
-                made[number] = button;
+                Item button = row.Instantiate(parent);
+                button.As<Button>().OnClick([this, number] { tapped.push_back(number); });
+                made[number] = button.As<Button>();
                 return button;
             });
         }

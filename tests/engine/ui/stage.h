@@ -83,7 +83,7 @@ private:
     void act(QEventPoint::State state, QPointF at) {
         using System = QWindowSystemInterface;
         QWindow& target = window.native();
-        const auto time = static_cast<ulong>(1 + qRound(clock.SteadySeconds() * 1000));
+        const auto time = 1 + static_cast<ulong>(qRound(clock.SteadySeconds() * 1000));
         const QPointF onScreen = target.mapToGlobal(Pixel(at));
         if (pointer == Pointer::Finger) {
             System::TouchPoint finger;

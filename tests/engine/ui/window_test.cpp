@@ -45,7 +45,10 @@ TEST_F(Windows, FramesPlayOnlyWhileTheWindowIsSeen) {
     };
     int hidings = 0;
     const Subscription listening = window.hidden.Listen([&] { ++hidings; });
-    QTimer::singleShot(0, [&] {
+    QTimer onceRunning;
+    onceRunning.setSingleShot(true);
+    onceRunning.start(0);
+    QObject::connect(&onceRunning, &QTimer::timeout, [&] {
         for (const auto putAway : {&QWindow::hide, &QWindow::showMinimized}) {
             EXPECT_TRUE(plays());
             (window.native().*putAway)();
