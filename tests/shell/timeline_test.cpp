@@ -82,6 +82,26 @@ TEST_F(Timeline, AMalformedDirectiveIsLoggedAndTheChatGoesOn) {
     Wait(5);  // Nor is it logged again at every frame.
 }
 
+TEST_F(Timeline, ALoadedChapterBeginsThreeSecondsLaterWithTheStepsBackedUp) {
+    UseChapters(
+        {{{1, "One", {Line("SID: Walk.@set(Steps=3)then(On)@"), Reply("On", "Hand over", "@set(Steps=0)@")}},
+          {2, "Hand over", {Directive("@LoadChapter(Chapter2)@")}}},
+         {{1, "Two", {Line("SID: Second."), Reply("Stay", "Two")}}}});
+    NewGame();
+    Replies();
+    Wait(3);
+    Choose("On");
+    WaitUntil([this] { return Parameter("currentstory") == 1; });
+    const double start = clock.SteadySeconds();
+    while (Saved("path").find("Two/") == std::string::npos) {
+        Frame(0.02);
+    }
+    EXPECT_NEAR(clock.SteadySeconds() - start, 3, 0.05);
+    EXPECT_GT(Parameter("footsteps"), 0);
+    EXPECT_EQ(Parameter("backupfootsteps"), Parameter("footsteps"));
+    EXPECT_THAT(Replies(), ElementsAre("Stay"));
+}
+
 TEST_F(Timeline, PickingTheStoryAgainDoublesNothing) {
     UseChapters({longWait});
     NewGame();
