@@ -13,6 +13,8 @@ Story::Story() {
 }
 
 void Story::Init() {
+    // A paused body still holds its places on the stacks, and gives them back as it closes.
+    _currentThread.Release();
     _state = StoryState::Idle;
     _output.clear();
     _numberOfLinksDone = 0;

@@ -141,6 +141,25 @@ TEST_F(HarloweFormat, AStoryMayEndWhilePausedInsideAnEnchantment) {
     EXPECT_EQ(CurrentStyleGroup(), Output()[1]);
 }
 
+TEST_F(HarloweFormat, ARunAbandonedWhilePausedInsideAnEnchantmentLeavesNothingBehind) {
+    Lines logged;
+    const engine::LogSink log([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    Play([&] { return Hook("a", "old"); });
+    const engine::Subscription pausing = OnOutput.Listen([this](const OutputPtr& output) {
+        if (output->Text == "new") {
+            Pause();
+        }
+    });
+    Click([&] { return enchantHook("a", Replace, Says("new")); });
+    Abandon();
+    EXPECT_EQ(CurrentStyleGroup(), nullptr);
+    EXPECT_TRUE(InsertStack.empty());
+
+    Begin();
+    EXPECT_EQ(Page(), "<>|#a|old");
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
 TEST_F(HarloweFormat, ALiveGotoLeavesAtOnceAndEntersTheHistory) {
     Passages.Add("Later", [&]() -> StoryThread { co_yield text(macros1.history()); });
     Passages.Add("Next", []() -> StoryThread { co_yield abort("Later"); });
