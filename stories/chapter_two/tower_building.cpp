@@ -50,7 +50,7 @@ Scene TowerBuilding() {
             Line("Christina: Possibly one very gifted mutant, and nobody ever puts his work on the fridge."),
             Directive("@set(Steps=0)@"),
             Directive("@wait(2Sec)@"),
-            Line("Christina: Random, but... you're human, right? Like, roughly? Human-shaped?"),
+            Line("Christina: Random, but... what shape are you? Like, roughly? Arms? A head?"),
             Line("Christina: Forget I asked. That's a terrible thing to find out in front of a haunted building."),
             Directive("@set(Steps=1)@"),
             Line("Christina: If Mom saw this, she'd have gone looking for whoever made it. That's a reason. I like her having a reason."),
@@ -241,7 +241,7 @@ Scene TowerBuilding() {
         }},
 
         {24, "RT Body 4Kid", {
-            Line("Christina: I don't know! But it's murder, Sam. I watch that kid and that man kill somebody, and then I find this?"),
+            Line("Christina: I don't know! But it's murder, Sam. I watched that man shoot somebody while the kid just stood there, and now I find this?"),
             Directive("@set(Steps=1)@ "),
             Line("Christina: If there's a gang of them with flamethrowers, one gun wouldn't matter. Mom never had a chance."),
             Directive("@set(Steps=0)@"),
