@@ -106,9 +106,9 @@ Scene CreatureSighting() {
 
         {177, "keep moving", {
             Line("Christina: You're right. Bye, poor deer."),
-            Line("Christina: I'm not getting eaten by our leaders' mess."),
+            Line("Christina: And I'm not volunteering to be the next deer."),
             Directive("@set(Steps=1)@"),
-            Line("Christina: Their great \"sacrifice\" made that thing, and they gave up nothing of their own. There's a cliff ahead. I'll find a cave for tonight."),
+            Line("Christina: Our leaders called the war a sacrifice, and that thing is what it bought. Anyway. There's a cliff ahead, I'll find a cave to sleep in."),
             Line("Christina: The town can wait. It's pitch dark."),
             Reply("Be careful, there might be more of those creatures.", "SID Mutated Life A"),
             Reply("Okay, just hurry up.", "SID Mutated Life A"),

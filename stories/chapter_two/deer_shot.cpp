@@ -61,7 +61,7 @@ Scene DeerShot() {
         }},
 
         {265, "later", {
-            Line("Christina: You're missing it."),
+            Line("Christina: You don't get it."),
             Directive("@wait(2sec)@"),
             Line("Christina: This morning I lived in a bunker. I'd never hurt anything bigger than a potato, and I felt so superior to all those people who wrecked the world. One day, Sam. That's all it took for me to kill a living thing just to save my own skin."),
             Directive("@wait(5sec)@"),
@@ -102,7 +102,7 @@ Scene DeerShot() {
 
         {268, "time", {
             Line("Christina: Maybe. I hope I can."),
-            Line("Christina: Sorry for yelling."),
+            Line("Christina: Sorry. I'm a mess."),
             Directive("@wait(3sec)@"),
             Line("Christina: I knew there'd be hard choices up here. I just thought they'd start me off with an easy one. Like, I find two kinds of berries, and I pick the wrong kind, and I spend the afternoon behind a tree learning my lesson."),
             Directive("@wait(4sec)@"),

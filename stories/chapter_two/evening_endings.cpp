@@ -76,7 +76,7 @@ Scene EveningEndings() {
             Line("Christina: The cave's just ahead. It looks dry, and too small for anything with six legs. That's home for tonight."),
             Directive("@wait(2sec)@"),
             Line("Christina: I can't stop shaking. I'll write again when my hands can manage a tent."),
-            Reply("Get inside quickly. A deer will not occupy it for long.", "SID Mutated Life B"),
+            Reply("Get inside quickly. The deer will not keep it busy for long.", "SID Mutated Life B"),
             Reply("May the night be gentler with you than the evening was.", "SID Mutated Life B"),
         }},
 
@@ -108,7 +108,7 @@ Scene EveningEndings() {
             Line("Christina: I'm shaking all over and I keep giggling. I'm ALIVE. I got hunted by a monster and I'm alive!"),
             Line("Christina: I just hope Mom never met it. She'd never have fit in that log."),
             Line("Christina: Not thinking about that. Tent first. I'll write when it's up."),
-            Reply("Get inside quickly. A deer will not occupy it for long.", "SID Mutated Life B"),
+            Reply("Get inside quickly. The deer will not keep it busy for long.", "SID Mutated Life B"),
             Reply("May the night be gentler with you than the evening was.", "SID Mutated Life B"),
         }},
 
