@@ -59,7 +59,7 @@ StoryThread Clockwork::GoingNorth() {
     co_yield Paragraph(R"("Scary how?")");
     co_yield Paragraph(R"("Think of a snake, with a drill where the face goes. They're blind, so they lie under the junk and listen, and when they hear you they come up and go through you. Then they turn round and go through you again. You end up mostly holes. I heard some to the south, so I'm going as far north as I've got legs for.")");
     co_yield Words(Link(R"("I am going north as well")", "Names"),
-                   " North is where the music came from, and you would like to know who is playing it.");
+                   " North is where the music came from. You want to know who plays it.");
 }
 
 /// "Names"

@@ -63,7 +63,7 @@ StoryThread Clockwork::BetrayHost() {
 /// "Follow host"
 StoryThread Clockwork::FollowHost() {
     co_yield Paragraph("The struct leads you to a heavy door at the back of the room and draws the bolt with a flourish. The humming you have felt since you came in becomes a buzz, and then the only sound there is. Your host has to shout.");
-    co_yield Paragraph(R"("I built these myself, out of others I found! I meant to send them out into the world, after a few more tests! But feeding you is rather more pressing!)");
+    co_yield Paragraph(R"("I built these myself, out of others I found! I meant to send them out into the world, after a few more tests! But feeding you is rather more pressing!")");
     co_yield Words(R"(It cups your shoulder and draws you to the gap. "In you go, now! Feed!)");
     if (Visited("harvest the human")) {
         co_yield Line(R"(")");

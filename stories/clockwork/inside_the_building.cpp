@@ -30,7 +30,7 @@ StoryThread Clockwork::NothingUseful() {
 
 /// "Your host turns around."
 StoryThread Clockwork::HostExplains() {
-    co_yield Paragraph(R"("My work?" It laughs. "No, no. These are shapes the Destroyer makes, from what it knew.)");
+    co_yield Paragraph(R"("Not my work, before you ask." It laughs. "These are shapes the Destroyer makes, from what it knew.)");
     co_yield Paragraph(R"("One great mind, shattered into all these tiny ones. And there," it says, unfolding a finger at Mowgli, "stands the cause. Humans.")");
     co_yield Paragraph(R"("What is the Destroyer?" you ask.)");
     co_yield Paragraph(R"("Why, we are! You, I, the worms." It slaps a table. "A great deal of this land is honest debris. But some of it is our own blood, gone so mad that it believes it is furniture, and has lain still ever since. Here. Catch." It tosses you something.)");
