@@ -53,7 +53,7 @@ Scene ClemCalls() {
             Line("HI-CLEM: So I wished to listen to your Frequency once more before the day is put away. How does it lie?"),
             Directive("@set(Steps=3)@"),
             Directive("@wait(3Sec)@"),
-            Line("HI-CLEM: You may tell me anything, you know. Even a thing you would be recycled for. It would be such a weight off you."),
+            Line("HI-CLEM: Confide in me, whatever it may cost you. Even recycling weighs less than a secret carried alone."),
             Directive("@set(Steps=0)@"),
             Reply("I am fine. Is that all?", "Bad matters"),
             Reply("All is well with me, Hierarch. I am honored to be kept in your care.", "Good matters"),

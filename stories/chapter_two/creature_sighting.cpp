@@ -210,7 +210,7 @@ Scene CreatureSighting() {
             Directive("@wait(3sec)@"),
             Line("Christina: Sam..."),
             Line("Christina: I can see Spore-Head. All of it."),
-            Line("Christina: It's hideous. Six legs, no two alike, skin like gray bark. It's got to be twice an elk's size."),
+            Line("Christina: It's hideous. Six legs, no two alike, skin like gray bark. It's got to be twice as tall as an elk."),
             Line("Christina: It's still circling the deer. God, it's so fast."),
             Directive("@wait(2sec)@"),
             Line("Christina: Now it's stopped, and it's folding all those legs up under itself. It's going to jump. The deer isn't even facing the right way, Sam."),

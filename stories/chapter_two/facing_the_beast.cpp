@@ -67,7 +67,7 @@ Scene FacingTheBeast() {
             Line("Christina: That's what all the circling was. It's been walling me in so I can't see where to run."),
             Directive("@wait(5Sec)@"),
             Directive("@set(Steps=0)@"),
-            Line("Christina: Six legs, no two alike. Skin like gray bark. If I weren't dinner, it'd be the most amazing thing I ever saw."),
+            Line("Christina: Six uneven legs. Hide the color of dead bark. If I weren't dinner, it'd be the most amazing thing I ever saw."),
             Line("Christina: SAM IT'S RAMMING THE CAR"),
             Line("Christina: It thinks I'm still in there. It's pulling the doors off like ration wrappers."),
             Reply("Shoot it now, while its back is turned!", "Shoot Creature"),
