@@ -48,8 +48,8 @@ Scene NightCamp() {
             Reply("Are you still there? I withdraw the remark about the bag.", "Christina begins questioning Sam"),
         }},
 
-        // She comes here after escaping the beast. She met her deer at the log, where she may have
-        // shot it, or on the cliff top afterward.
+        // She comes here after escaping the beast: from the cliff, where she saw no deer, or from the
+        // log, where she met one and may have shot it.
         {291, "ENDWORK SID 2B", {
             Line("SID: You will be alerted. The question of war can stay open until morning."),
             Directive("@set(Steps=1)@\u00A0"),
@@ -62,7 +62,7 @@ Scene NightCamp() {
             Line("Christina: I'm calmer. I mean, my hands are still going, but the rest of me has stopped."),
             Line("Christina: Every time a branch creaks I'm back in that car, going down the hill."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: And I still can't get over there being deer. The end of the world came through here, and it missed something with legs like pencils."),
+            Line("Christina: And there are hoofprints in the mud by the cave. Deer, Sam. The end of the world came through and missed something with legs like pencils."),
             Line("Christina: I guess tonight it missed me too. I made it out alive. I keep saying it to check."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm in the mouth of the cave. I've got a fire going and the tent is standing, more or less."),
@@ -89,7 +89,7 @@ Scene NightCamp() {
             Line("Christina: I keep coming back to the deer."),
             Directive("@wait(2sec)@"),
             Line("Christina: Somebody must have saved some animals, after the war. Kept them somewhere and let them out when it was safe."),
-            Line("Christina: I hope so. I hope there's a whole herd over the next hill, and the one I saw wasn't the last."),
+            Line("Christina: I hope so. I hope there's a whole herd over the next hill, and those prints aren't the last of them."),
             Directive("@wait(2sec)@"),
             Line("Christina: Listen to me. One day outside and I have opinions about herds."),
             Directive("@wait(3Sec)@"),
@@ -115,7 +115,7 @@ Scene NightCamp() {
             Line("Christina: I keep coming back to the deer."),
             Directive("@wait(2sec)@"),
             Line("Christina: Somebody must have saved some animals, after the war. Kept them somewhere and let them out when it was safe."),
-            Line("Christina: I hope so. I hope there's a whole herd over the next hill, and the one I saw wasn't the last."),
+            Line("Christina: I hope so. I hope there's a whole herd over the next hill, and those prints aren't the last of them."),
             Directive("@wait(2sec)@"),
             Line("Christina: Listen to me. One day outside and I have opinions about herds."),
             Directive("@wait(3Sec)@ "),
