@@ -69,7 +69,7 @@ std::vector<std::string> CodeParser(std::string_view text) {
 
 void ReadPseudoBefore(Dialog& dialog) {
     engine::Guarded([&] { Evaluate(dialog); });
-    if (IsNullOrWhiteSpace(dialog.text) && !dialog.link && dialog.pseudoCodes.empty()) {
+    if (!dialog.link && dialog.pseudoCodes.empty() && IsNullOrWhiteSpace(dialog.text)) {
         dialog.Show = false;
     }
 }
@@ -100,13 +100,25 @@ int CalculateWaitTime(std::string_view expression) {
 }
 
 bool IsNullOrWhiteSpace(std::string_view text) {
-    static const auto whiteSpace = engine::Characters(
-        " \t\n\v\f\r\u0085\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a"
-        "\u2028\u2029\u202f\u205f\u3000");
-    const auto characters = engine::Characters(text);
-    return std::all_of(characters.begin(), characters.end(), [](std::string_view character) {
-        return std::find(whiteSpace.begin(), whiteSpace.end(), character) != whiteSpace.end();
-    });
+    // Read in place, since the queue asks this of every pending line after each one shown.
+    constexpr std::string_view kNarrowSpace = " \t\n\v\f\r";
+    static const auto wideSpace = engine::Characters(
+        "\u0085\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a\u2028\u2029"
+        "\u202f\u205f\u3000");
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (kNarrowSpace.find(rest.front()) != std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        const auto space = std::find_if(wideSpace.begin(), wideSpace.end(),
+                                        [rest](std::string_view each) { return rest.starts_with(each); });
+        if (space == wideSpace.end()) {
+            return false;
+        }
+        at += space->size();
+    }
+    return true;
 }
 
 }  // namespace shell::PseudoCodeAnalyzer
