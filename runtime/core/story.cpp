@@ -13,8 +13,11 @@ Story::Story() {
 }
 
 void Story::Init() {
-    // A paused body still holds its places on the stacks, and gives them back as it closes.
-    _currentThread.Release();
+    // A paused body still holds its places on the stacks, and gives them back as it closes. One that is
+    // running, because a handler of its own style group has called this, is let go on entering a passage.
+    if (!_currentThread.IsInsideBody()) {
+        _currentThread.Release();
+    }
     _state = StoryState::Idle;
     _output.clear();
     _numberOfLinksDone = 0;
@@ -170,6 +173,7 @@ void Story::enterWaitingPassage() {
     _passageEnterCueInvoked = false;
     _timeAccumulated = 0;
     _timeChangedToPlay = time();
+    _currentThread.Release();
     InsertStack.clear();
     _output.clear();
     _styleGroupStack.clear();

@@ -172,6 +172,25 @@ TEST_F(Machine, ResumingAtOnceOnLeavingKeepsTheHistoryInOrder) {
     EXPECT_EQ(Page(), "yard");
 }
 
+TEST_F(Machine, AStoryAbandonedFromInsideItsBodyLetsTheBodyGoOnEnteringAPassage) {
+    Lines logged;
+    const engine::LogSink log([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    const engine::Subscription abandoning = OnOutput.Listen([this](const OutputPtr& output) {
+        if (output->Kind() == OutputKind::StyleGroup) {
+            Abandon();
+        }
+    });
+    Play([&]() -> StoryThread {
+        const StyleScope scope = styleScope("em", true);
+        co_yield text("one");
+        ADD_FAILURE() << "The body went on.";
+    });
+    GoTo("Hall");
+    EXPECT_EQ(Page(), "hall");
+    EXPECT_EQ(CurrentStyleGroup(), nullptr);
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
 TEST_F(Machine, HandlersMayMoveTheStoryOnlyOnceItIsDone) {
     OnOutput.Subscribe([this](const OutputPtr&) {
         EXPECT_THAT(

@@ -13,7 +13,12 @@ public:
     ScopedPush(std::vector<T>& stack, T entry) : _stack(stack) { _stack.push_back(entry); }
     ScopedPush(const ScopedPush&) = delete;
     ScopedPush& operator=(const ScopedPush&) = delete;
-    ~ScopedPush() { _stack.pop_back(); }
+    ~ScopedPush() {
+        // Resetting the story may have emptied the stack already.
+        if (!_stack.empty()) {
+            _stack.pop_back();
+        }
+    }
 
 private:
     std::vector<T>& _stack;
