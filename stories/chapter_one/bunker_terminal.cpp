@@ -137,7 +137,7 @@ Scene BunkerTerminal() {
         {49, "Past 7 day messages", {
             Line("SID: Checking how many I can reach. I expect they are as old as everything else here."),
             Directive("@wait(7Sec)@"),
-            Line("SID: I can open the last seven days. Sam, there are messages from the last seven days."),
+            Line("SID: Reachable =The Last Seven Days. Sam, these are not old. Someone wrote them this week."),
             Reply("Someone is there. SID, I'm overwhelmed. My hands won't keep still.", "Warning Meditate"),
             Reply("Show me.", "Open messages. Confirm"),
         }},

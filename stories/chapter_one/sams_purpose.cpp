@@ -66,7 +66,7 @@ Scene SamsPurpose() {
 
         {290, "Goofy Response", {
             Line("SID: Qualified Listeners =Doubtful. Unless I count, and I gather that I do not."),
-            Reply("I meant one of my siblings, SID. It is no news to you.", "Ask Brute Force"),
+            Reply("I meant one of my siblings, SID. You already know all of it.", "Ask Brute Force"),
             Reply("You do not. You are a creation, SID, and nothing more.", "Ask Brute Force"),
         }},
 
