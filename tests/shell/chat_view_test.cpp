@@ -22,7 +22,13 @@ TEST_F(ChatView, TheCarouselTurnsWithinItsEndsAndFreezesOnTheChoice) {
     Replies();
     const auto carousel = Find("Carousel");
     const auto shown = [&] { return Shown("Reply").Find<Text>("Text").text(); };
+    const auto light = [&] { return Shown("Reply").Find("Light").GetColor("color").a; };
     EXPECT_FALSE(carousel.Find<Button>("Left").IsInteractable());
+    double rising = 0;
+    for (; light() < 1 && rising < 2; rising += 0.05) {
+        Frame(0.05);
+    }
+    EXPECT_NEAR(rising, 0.45, 0.1) << "a waiting reply's light comes up in a third of a second";
 
     for (const char* expected : {"B", "C", "C"}) {
         Tap(carousel.Child("Right"));
