@@ -72,6 +72,16 @@ TEST_F(GameOver, LaterItGoesBackToTheChaptersStartEveryTime) {
     }
 }
 
+TEST_F(GameOver, AReplyThatEndsTheGameStillLeadsWhereItPoints) {
+    UseChapters({{{1, "One", {Line("SID: First."), Reply("Die", "Beyond", "@GameOver()@")}},
+                  {2, "Beyond", {Line("SID: Beyond."), Reply("Back", "One")}}}});
+    Restart();
+    Choose("Die");
+    AwaitGameStart();
+    EXPECT_THAT(Replies(), ElementsAre("Back"));
+    EXPECT_THAT(History(), ElementsAre("SID: Beyond."));
+}
+
 TEST_F(GameOver, AReplyDuringTheFadeStartsNoSecondOne) {
     UseChapters(
         {{{1,
