@@ -106,7 +106,7 @@ Scene BadNight() {
         }},
 
         {290, "Bad good night", {
-            Line("Christina: Good night, Sam."),
+            Line("Christina: I'll live. Good night, Sam."),
             Reply("Good night, Christina. I will be here when you wake.", "SID Stresses concern 2 SET TRUST"),
             Reply("Chaos builds strength. You will be fine.", "SID Stresses concern 2 SET TRUST"),
         }},

@@ -54,7 +54,7 @@ Scene Cliff() {
         {230, "Shoot A", {
             Line("Christina: Missed! I hit a tree! An actual one!"),
             Line("Christina: It's out of the woods, it's heading straight for me--"),
-            Reply("Good. Sting it again, so that it comes too fast to stop.", "Stand"),
+            Reply("Again. Sting it, so that it comes too fast to stop.", "Stand"),
             Reply("Save your bullets. Stay at the edge, let it come, and leap aside.", "Stand bulletless"),
         }},
 
@@ -98,7 +98,7 @@ Scene Cliff() {
             Line("Christina: AAAAAAAAAH! NEVER AGAIN! NEVER, EVER, EVER!"),
             Directive("@music(MainTrack)@"),
             Line("Christina: I'm here. It was so close it stepped on my bootlace. I dove, and I honestly didn't expect to land."),
-            Line("Christina: And it just kept going. Straight off the edge, legs still running. Your plan worked, Sam. You saved my life.@set(Trust+1)@"),
+            Line("Christina: And it just kept going. Straight off the edge, legs still running. You got me to that edge, Sam. You saved my life.@set(Trust+1)@"),
             Line("Christina: hang on. air. need some"),
             Directive("@set(Steps=1)@"),
             Directive("@wait(3sec)@"),
@@ -145,7 +145,7 @@ Scene Cliff() {
         {238, "rest2", {
             Line("Christina: I'm okay. It's that thing. It cried the whole way down, and I feel sorry for it."),
             Line("Christina: It didn't hate me. It woke up hungry and I was walking by."),
-            Line("Christina: Its great-great-grandmother was probably something normal that ate leaves. We're the ones who did that to it."),
+            Line("Christina: A hundred years ago its family probably ate leaves and minded its own business. We're the ones who did that to it."),
             Reply("You are not to blame. You did what kept you alive.", "Sacrifice"),
             Reply("Where is this leading, Christina?", "Sacrifice"),
         }},

@@ -34,7 +34,7 @@ Scene KillbotFight() {
             Line("Christina: Hold on a sec."),
             Directive("@set(Steps=1)@"),
             Reply("What are you doing?", "No bullets"),
-            Reply("Holding on. I think.", "No bullets"),
+            Reply("I am holding on. Not calmly, but I am.", "No bullets"),
         }},
 
         {129, "Shot at B", {
@@ -49,7 +49,7 @@ Scene KillbotFight() {
             Directive("@wait(3sec)@"),
             Line("Christina: I need a minute."),
             Reply("A minute to do what?", "No bullets", "@set(Steps=1)@"),
-            Reply("Granted?", "No bullets", "@set(Steps=1)@"),
+            Reply("Granted. Take it.", "No bullets", "@set(Steps=1)@"),
         }},
 
         {56, "No bullets", {

@@ -62,7 +62,7 @@ Scene NightCamp() {
             Line("Christina: I'm calmer. I mean, my hands are still going, but the rest of me has stopped."),
             Line("Christina: Every time a branch creaks I'm back in that car, going down the hill."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: And there are hoofprints in the mud by the cave. Deer, Sam. The end of the world came through and missed something with legs like pencils."),
+            Line("Christina: And there are old hoofprints in the mud by the cave. Deer, Sam. The end of the world came through and missed something with legs like pencils."),
             Line("Christina: I guess tonight it missed me too. I made it out alive. I keep saying it to check."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm in the mouth of the cave. I've got a fire going and the tent is standing, more or less."),

@@ -84,7 +84,7 @@ Scene Ridge() {
             Line("Christina: A kid! Alive! Outside! Just walking around like that's a thing you can do!@set(Kid=1)@"),
             Line("Christina: So it isn't all mutants out here, or some huge outlaw with a price on his head. Some of them are just kids.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
-            Line("Christina: He's almost my age. A bit younger, I think. There's somebody almost my AGE."),
+            Line("Christina: He's a bit younger than me, I think. But close! Somebody close to my AGE!"),
             Reply("Another of your kind?", "Kid"),
             Reply("It is very far. Could you be mistaken?", "Kid"),
         }},
