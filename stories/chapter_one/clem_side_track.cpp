@@ -72,7 +72,7 @@ Scene ClemSideTrack() {
         {201, "Clem Side track Ok", {
             Line("HI-CLEM: Stressed. By the gift of work. That is a troublesome response."),
             Line("HI-CLEM: Still, you were given a great deal today. I shall take that into account when I write this down."),
-            Line("HI-CLEM: And it seems you have seen to some of your duties already, which pleases me."),
+            Line("HI-CLEM: And I see you have not spent the morning idle, which pleases me."),
             Line("HI-CLEM: Now take hold of your vibration, firmly, with both hands, and carry on."),
             Line("HI-CLEM: Would a verse of the Hierarch Grays steady you before I go?"),
             Reply("Yes. Thank you, Clementine.", "Clem Side Track Verse"),

@@ -45,7 +45,7 @@ Scene FinalPush() {
         }},
 
         {133, "Christina Final Push #4", {
-            Line("Christina: That's exactly what a voice I made up would say. Listen to me, taking advice from it."),
+            Line("Christina: Listen to me, taking advice from words on a screen. Some nights I'm half sure I made you up."),
             Directive("@wait(5Sec)@"),
             Line("Christina: Well, imaginary people can't open doors. So okay. If your A.I. is that smart, it can try mine."),
             Reply("You will not regret this. SID, to work.", "Christina Final Push #5"),

@@ -111,7 +111,7 @@ Scene MassAnnouncement() {
             Line("System: Task =Complete. The Day's Last Labor Is the Sweetest.@sfx(KeySFX)@"),
             Blank(),
             Reply("SID, I am free. Has she written?", "Onaiau Mass Announcement B"),
-            Reply("SID! Do not make me ask twice. What news?", "Onaiau Mass Announcement B"),
+            Reply("SID. The day's labor is done, and so is my patience. What news?", "Onaiau Mass Announcement B"),
         }},
 
         // The broadcast is the same twelve lines in both announcements; change them together.

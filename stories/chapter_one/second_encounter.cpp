@@ -129,7 +129,7 @@ Scene SecondEncounter() {
         {104, "Quiz Fail Follow up", {
             Line("SID: \"Hello? Are you still there?\""),
             Line("SID: \"Look, I'm sorry I took off like that.\""),
-            Line("SID: \"In my defense, all those questions were a test, and you did fail. Pretty spectacularly.\""),
+            Line("SID: \"In my defense, that was a test, and you did fail it. Pretty spectacularly.\""),
             Line("SID: \"But nobody's ever contacted us before. Not that I can remember, and I'd remember.\""),
             Line("SID: \"So whoever you are, write back.\""),
             Line("SID: \"I think I need help.\""),
@@ -161,7 +161,7 @@ Scene SecondEncounter() {
             Line("Christina: Christina. It's Christina. Weird, I've never had to tell anyone that."),
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
-            Line("Christina: Because you flunked my trust test, and here I am talking to you anyway."),
+            Line("Christina: Because you didn't exactly pass my trust test, and here I am talking to you anyway."),
             Line("Christina: And don't say another bunker. Nobody's heard from one in about a century. I'd sooner believe you're an alien."),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
@@ -177,8 +177,8 @@ Scene SecondEncounter() {
             Directive("@wait(3Sec)@"),
             Line("Christina: My name is Christina. Use it."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: Now who are you really? You flunked my trust test and I'm still here, so you owe me."),
-            Line("Christina: It's been way over fifty years since anyone heard from another bunker. An alien would honestly be easier to swallow."),
+            Line("Christina: Now who are you really? You didn't pass my trust test and I'm still here, so you owe me."),
+            Line("Christina: Nobody's heard from another bunker in the better part of a century. An alien would honestly be easier to swallow."),
             Directive("@wait(5Sec)@"),
             Line("Christina: I'm not going to hang up again."),
             Line("Christina: Just please tell me the truth."),
@@ -239,7 +239,7 @@ Scene SecondEncounter() {
         }},
 
         {106, "Truth #4", {
-            Line("Christina: Nobody. I mean, no reason. Okay, there's a reason."),
+            Line("Christina: No reason. I mean, nobody told me. Okay, there's a reason."),
             Line("Christina: I figured you'd been shut up somewhere by yourself so long that you'd cracked."),
             Blank(),
             Line("Christina: Except I'm the one who's shut up by herself. I'm the one who isn't sleeping and talks to the water heater."),
