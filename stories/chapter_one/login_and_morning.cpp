@@ -73,11 +73,11 @@ Scene LoginAndMorning() {
 
         {322, "A.I. District Weather End", {
             Line("System: =A.I. Warehouse District"),
-            Line("System: Sunny skies all day, with clouds scattered where they will not distract. Upper teens to lower twenties, in grades."),
+            Line("System: Sunny Skies All Day, With Clouds Scattered Where They Will Not Distract. Upper Teens to Lower Twenties, in Grades."),
             Line("System: =Waste District"),
-            Line("System: Another blessed day of heavy rain, just as promised. Temperatures between 7 and 9 grades. "),
+            Line("System: Another Blessed Day of Heavy Rain, Just as Promised. Temperatures Between 7 and 9 Grades. "),
             Line("System: =Hydro-Farm and Mess Hall District"),
-            Line("System: Ibrida here will be blessed with sunlight, and some refreshing rain in the hottest hours. Please look refreshed. Temperatures between 19 and 22 grades."),
+            Line("System: Ibrida Here Will Be Blessed With Sunlight, and Some Refreshing Rain in the Hottest Hours. Please Look Refreshed. Temperatures Between 19 and 22 Grades."),
             Line("System: Be Joyous, for The Naoum Have Blessed Every One of You With the Sky You Deserve."),
             Line("System: =End of Weather"),
             Line("System: Confirm Announcements?@if(PathContains=Announcements)then(Hide)@"),
