@@ -69,7 +69,7 @@ Scene BunkerTerminal() {
         {48, "Log Library", {
             Line("SID: Log Library =Scanning@wait(4Sec)@"),
             Line("SID: Corrupted =Nearly All"),
-            Line("SID: Gathering what can still be read."),
+            Line("SID: Gathering what is still readable. Each pass wears the old disk a little thinner."),
             Directive("@wait(7Sec)@"),
             Line("SID: Surviving Entries =Seven"),
             Line("SID: 3/2/2071 =Bunker Status, All Normal"),

@@ -22,7 +22,7 @@ Scene FinalPush() {
             Line("Christina: Hey. Filter's fixed. I had a lot of time to think while I was lying inside a wall."),
             Line("Christina: So let me see if I've got your plan straight."),
             Directive("@wait(1Sec)@"),
-            Line("Christina: A teenager, with no experience of anything, leaves the only safe-ish place on Earth and wanders into the wasteland."),
+            Line("Christina: A teenager, with no experience of anything, leaves the only safe-ish place she has ever known and wanders into the wasteland."),
             Line("Christina: To look for a woman who vanished a week ago, in some direction. Did I miss anything?"),
             Reply("No, that is the plan.", "Christina Final Push #2"),
             Reply("Your summary is accurate in every particular.", "Christina Final Push #2"),
