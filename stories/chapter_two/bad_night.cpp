@@ -80,7 +80,7 @@ Scene BadNight() {
 
         {287, "Bad Camping 3 Alien", {
             Line("Christina: No, sure. Busy planet. I'm just the thing you check on between other things."),
-            Line("Christina: It caught me, Sam. I was fighting something the size of a room, in the dark, and calling for you like an idiot."),
+            Line("Christina: It caught me, Sam. I was fighting a thing with six legs, in the dark, and calling for you like an idiot."),
             Line("Christina: You were all I had out here, and you didn't even say you were going."),
             Reply("It caught you, and you are speaking to me. How?", "Bad Camping 4"),
             Reply("Stop complaining. You are evidently alive.", "Bad Camping 4B"),

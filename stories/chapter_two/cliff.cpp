@@ -41,7 +41,7 @@ Scene Cliff() {
             Directive("@set(Steps=1)@"),
             Directive("@set(Steps=0)@"),
             Line("Christina: I'm at the edge. I've turned around and there's nothing to aim at. How do you lose something that big?"),
-            Line("Christina: It's roaring somewhere in the trees. It's like a drill going in both ears."),
+            Line("Christina: It's roaring somewhere in the trees. It goes straight through my skull."),
             Directive("@set(Steps=1)@"),
             Directive("@set(Steps=0)@"),
             Line("Christina: Before, it was only hungry. I think shooting it made this personal."),

@@ -61,13 +61,13 @@ Scene FacingTheBeast() {
             Line("Christina: We are SO talking about that later. Shoot THAT? I've seen its outline, Sam. It's an elk standing on another elk."))},
 
         {218, "Spores", {
-            Line("Christina: It's the fog. It's settling on my sleeves and it's furry. Sam, the fog is SPORES."),
+            Line("Christina: It's the fog. It's settling on my sleeves and it's furry. It isn't fog at all, Sam. It's SPORES."),
             Directive("@set(Steps=1)@"),
             Line("Christina: They're pouring out of its head. The top just peels open and smokes."),
             Line("Christina: That's what all the circling was. It's been walling me in so I can't see where to run."),
             Directive("@wait(5Sec)@"),
             Directive("@set(Steps=0)@"),
-            Line("Christina: Six uneven legs. Hide the color of dead bark. If I weren't dinner, it'd be the most amazing thing I ever saw."),
+            Line("Christina: Six legs, no two the same. Hide like a tree that died standing up. If I weren't dinner, it'd be the most amazing thing I ever saw."),
             Line("Christina: SAM IT'S RAMMING THE CAR"),
             Line("Christina: It thinks I'm still in there. It's pulling the doors off like ration wrappers."),
             Reply("Shoot it now, while its back is turned!", "Shoot Creature"),

@@ -85,7 +85,7 @@ Scene Ridge() {
             Line("Christina: So it isn't all mutants out here, or some huge outlaw with a price on his head. Some of them are just kids.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's a bit younger than me, I think. But close! Somebody close to my AGE!"),
-            Reply("Another of your kind?", "Kid"),
+            Reply("Another human? Living out there?", "Kid"),
             Reply("It is very far. Could you be mistaken?", "Kid"),
         }},
 
@@ -106,7 +106,7 @@ Scene Ridge() {
             Line("Christina: So it isn't all mutants out here, or some huge outlaw with a price on his head. Some of them are just kids.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's almost my age. A bit younger, maybe. I can't believe there's somebody almost my AGE."),
-            Reply("Another of your kind?", "Kid"),
+            Reply("Another human? Living out there?", "Kid"),
             Reply("It is very far. Could you be mistaken?", "Kid"),
         }},
 
@@ -118,7 +118,7 @@ Scene Ridge() {
             Line("Christina: He's so thin, though. There can't be much food. Oh god, what if he ate her?"),
             Line("Christina: I feel sick. I was about to wave at him."),
             Line("Christina: Hold on. There's somebody with him."),
-            Reply("Does your kind eat its own?", "Trying to leave KID"),
+            Reply("Do the people out there eat their own kind?", "Trying to leave KID"),
             Blank(),
             Reply("Who is with him?", "MrA killing RHT 1B"),
             Reply("You told me that nobody lived on the surface.", "MrA killing RHT 1A"),
