@@ -87,7 +87,7 @@ Scene BadNight() {
         }},
 
         {288, "Bad Camping 4", {
-            Line("Christina: Mom's pistol. I found a better use for it. I shoved it against that thing's hide and pulled the trigger until it let go.@set(UsedPistol=1)##sfx(KeySFX)@"),
+            Line("Christina: Mom's pistol. I'd carried it all day like a good-luck charm. I shoved it against that thing's hide and pulled the trigger until it let go.@set(UsedPistol=1)##sfx(KeySFX)@"),
             Line("Christina: It took a strip of my leg with it. I found a cave and washed the gash out and tied it shut. I only passed out a little.@set(Gougedleg=1)##sfx(KeySFX)@"),
             Line("Christina: The bleeding's mostly stopped. I need to lie still now."),
             Line("Christina: I'll talk to you in the morning. I don't have anything nice to say tonight."),
