@@ -7,7 +7,10 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/qt/host.h"
@@ -91,6 +94,7 @@ public:
     bool keepsAwake = false;
     bool pointerPressed = false;
     QList<int> pressedKeys;
+    std::vector<std::weak_ptr<QQmlComponent>> backgroundFiles;
 
 private:
     bool event(QEvent* event) override {
@@ -181,8 +185,18 @@ Template Window::Load(std::string_view file) const {
 }
 
 Template Window::LoadInBackground(std::string_view file) const {
-    return Template(
-        std::make_shared<QQmlComponent>(&_native->host, ModuleUrl(file), QQmlComponent::Asynchronous));
+    auto component =
+        std::make_shared<QQmlComponent>(&_native->host, ModuleUrl(file), QQmlComponent::Asynchronous);
+    _native->backgroundFiles.push_back(component);
+    return Template(std::move(component));
+}
+
+bool Window::IsLoading() const {
+    const auto& files = _native->backgroundFiles;
+    return std::any_of(files.begin(), files.end(), [](const std::weak_ptr<QQmlComponent>& file) {
+        const auto component = file.lock();
+        return component && component->isLoading();
+    });
 }
 
 void Window::SetBackgroundColor(Color color) {

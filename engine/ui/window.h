@@ -40,6 +40,8 @@ public:
     /// `file` is a path among the compiled-in QML modules, such as "Tolvane/Terms.qml".
     Template Load(std::string_view file) const;
     Template LoadInBackground(std::string_view file) const;
+    /// Whether a file of `LoadInBackground` is still being read.
+    bool IsLoading() const;
 
     /// The colour behind and beside the canvas.
     void SetBackgroundColor(Color color);

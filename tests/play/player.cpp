@@ -115,7 +115,7 @@ void Player::ReachMainMenu() {
         Tap("Accept");
         Tap("AcceptAndContinue");
     }
-    // The main scene loads on another thread, which the manual clock does not hurry.
+    // A tap skips each splash.
     const auto deadline = std::chrono::steady_clock::now() + 2min;
     while (game().world.activeScene() != shell::kMainScene && std::chrono::steady_clock::now() < deadline) {
         TapAt(0, 0);
@@ -160,6 +160,11 @@ void Player::PickStory(std::string_view choice) {
 }
 
 void Player::Frame(double seconds) {
+    // A screen read on another thread is there by the next frame, however busy the machine is, so that a
+    // game plays the same in any run.
+    while (game().window.IsLoading()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     clock.Advance(seconds);
     game().window.Frame();
     QCoreApplication::processEvents();

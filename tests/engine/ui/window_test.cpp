@@ -128,6 +128,15 @@ TEST_F(Windows, TheScreenIsKeptAwakeOnlyWhileAskedAndActive) {
     EXPECT_TRUE(desktop.Reaches(3, 0));
 }
 
+TEST_F(Windows, AFileReadInTheBackgroundIsLoadingUntilItIsReady) {
+    const Template button = window.LoadInBackground("Engine/Button.qml");
+    while (window.IsLoading()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_TRUE(button.IsLoaded());
+    EXPECT_TRUE(button.Instantiate(window.canvas()));
+}
+
 TEST(Program, WithNoDisplayItSaysSoInOneLineAndFails) {
     const support::TemporaryFolder data;
     const support::ScopedVariable home("XDG_DATA_HOME", data.Path());
