@@ -83,7 +83,7 @@ protected:
         } else if (roll < 550) {
             tap({anyX(), anyY()});
         } else if (roll < 570) {
-            Drag(anyX(), anyY(), anyY());
+            drag();
         } else if (roll < 600) {
             PressKey("O7-A "[_random.Range(0, 5)]);
         } else if (roll < 700) {
@@ -135,6 +135,13 @@ private:
     void tap(QPointF at) {
         _tapping = true;
         TapAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        _tapping = false;
+    }
+
+    /// Let go over a button, a drag clicks it as a tap does.
+    void drag() {
+        _tapping = true;
+        Drag(anyX(), anyY(), anyY());
         _tapping = false;
     }
 
