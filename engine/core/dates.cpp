@@ -1,7 +1,6 @@
 #include "engine/core/dates.h"
 
 #include <array>
-#include <cstdio>
 #include <ctime>
 #include <regex>
 

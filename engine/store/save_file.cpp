@@ -4,7 +4,6 @@
 
 #include <QUrl>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace engine {

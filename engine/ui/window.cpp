@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>

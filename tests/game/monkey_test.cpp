@@ -1,7 +1,6 @@
 // Taps, drags and key presses at random, on every screen.
 #include <QQuickItem>
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "engine/ui/widgets.h"

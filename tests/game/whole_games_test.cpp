@@ -1,5 +1,4 @@
 // The shipped chapters from an empty save to the countdown: unbroken, restarted and killed.
-#include <algorithm>
 #include <csignal>
 #include <map>
 #include <set>

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/dates.h"
 #include "engine/ui/application.h"

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "tests/play/playing.h"
