@@ -48,8 +48,8 @@ constexpr Item Reply(std::string_view label, std::string_view target, std::strin
 }
 
 /// Exactly `count` line breaks at this place, instead of the usual number. The usual number is two
-/// between items, and none after the last item or between a reply and a directive or blank that
-/// directly follows it.
+/// between items, and none after the last item or between a reply without a directive of its own and a
+/// directive or blank that directly follows it.
 constexpr Item Breaks(int count) {
     return {.kind = Item::Kind::Breaks, .breaks = count};
 }
