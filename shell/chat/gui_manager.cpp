@@ -125,8 +125,8 @@ void GUIManager::updateControls() const {
 }
 
 void GUIManager::awaitFirstDialog() {
-    const DialogPtr first =
-        dialogues.front();  // A share of our own, since showing it takes it off the queue.
+    // A share of our own, since showing it takes it off the queue.
+    const DialogPtr first = dialogues.front();
     const Character* const speaker = first->character;
     if (speaker && speaker->dialogWindow != activeWindow()) {
         switchWindow(speaker->dialogWindow);
