@@ -188,7 +188,10 @@ Template Window::Load(std::string_view file) const {
 Template Window::LoadInBackground(std::string_view file) const {
     auto component =
         std::make_shared<QQmlComponent>(&_native->host, ModuleUrl(file), QQmlComponent::Asynchronous);
-    _native->backgroundFiles.push_back(component);
+    auto& files = _native->backgroundFiles;
+    // Each scene load reads one file; those whose templates have gone need no watching.
+    std::erase_if(files, [](const std::weak_ptr<QQmlComponent>& file) { return file.expired(); });
+    files.push_back(component);
     return Template(std::move(component));
 }
 
