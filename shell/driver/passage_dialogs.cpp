@@ -27,22 +27,63 @@ bool IsBareConnective(const DialogPtr& dialog) {
 
 void PassageDialogs::DisplayOutput(const Vantle::OutputPtr& output) {
     if (output->Kind() == Vantle::OutputKind::Text) {
-        addText(output->Text);
+        addText(output);
     } else if (auto link = Vantle::As<Vantle::StoryLink>(output)) {
-        _dialogs.push_back(std::make_shared<Dialog>(std::move(link)));
+        addLink(link);
+    } else if (output->Kind() == Vantle::OutputKind::LineBreak) {
+        endSentence();
     } else if (output->Kind() == Vantle::OutputKind::StyleGroup) {
         engine::Log("is StyleGroup");
     }
 }
 
-void PassageDialogs::addText(std::string_view text) {
-    if (!text.starts_with('@') || _dialogs.empty()) {
-        _dialogs.push_back(std::make_shared<Dialog>(text, GetCurrentCharacter(text)));
-    } else if (IsReply(_dialogs.back())) {
-        _dialogs.back()->PseudoCompiler(text);
-    } else {
-        _dialogs.push_back(std::make_shared<Dialog>(text));
+void PassageDialogs::RemoveOutput(const Vantle::OutputPtr& output) {
+    const bool ours =
+        std::ranges::any_of(_pieces, [&](const Piece& piece) { return piece.output == output; });
+    if (ours && output->Kind() == Vantle::OutputKind::Text) {
+        _replaced.push_back(output->Text);
     }
+}
+
+void PassageDialogs::OfferAgain(const std::vector<Vantle::LinkPtr>& links) {
+    for (const Vantle::LinkPtr& link : links) {
+        add(std::make_shared<Dialog>(link), link, link->Text, Joining::StandsAlone);
+    }
+}
+
+void PassageDialogs::addText(const Vantle::OutputPtr& output) {
+    const std::string& text = output->Text;
+    const bool directives = text.starts_with('@');
+    if (!directives || _pieces.empty()) {
+        add(std::make_shared<Dialog>(text, GetCurrentCharacter(text)), output, text,
+            directives ? Joining::StandsAlone : Joining::Joins);
+    } else if (IsReply(_pieces.back().dialog)) {
+        _pieces.back().dialog->PseudoCompiler(text);
+        endSentence();
+    } else {
+        add(std::make_shared<Dialog>(text), output, text, Joining::StandsAlone);
+    }
+}
+
+void PassageDialogs::addLink(const Vantle::LinkPtr& link) {
+    auto dialog = std::make_shared<Dialog>(link);
+    if (const auto replaced = std::ranges::find(_replaced, link->Text); replaced != _replaced.end()) {
+        _replaced.erase(replaced);
+        add(std::move(dialog), link, {}, Joining::Aside);
+    } else {
+        add(std::move(dialog), link, link->Text, Joining::Joins);
+    }
+}
+
+void PassageDialogs::add(DialogPtr dialog, Vantle::OutputPtr output, std::string words, Joining joining) {
+    const bool joins = joining == Joining::Joins;
+    const int sentence = joins && _openSentence != 0 ? _openSentence : ++_sentences;
+    if (joins) {
+        _openSentence = sentence;
+    } else if (joining == Joining::StandsAlone) {
+        endSentence();
+    }
+    _pieces.push_back({std::move(dialog), std::move(output), std::move(words), sentence});
 }
 
 const Character& PassageDialogs::GetCurrentCharacter(std::string_view text) const {
@@ -56,19 +97,71 @@ const Character& PassageDialogs::GetCurrentCharacter(std::string_view text) cons
 }
 
 bool PassageDialogs::HasReplies() const {
-    return std::any_of(_dialogs.begin(), _dialogs.end(), IsReply);
+    return std::ranges::any_of(_pieces, [](const Piece& piece) { return IsReply(piece.dialog); });
+}
+
+/// Numbers the pieces as the lines and replies that they would be alone: the lines first, then the
+/// replies. A connective between replies is no line, and has no number.
+void PassageDialogs::numberAsLines(std::vector<Piece>& pieces) {
+    const auto isReply = [](const Piece& piece) { return IsReply(piece.dialog); };
+    const auto firstReply = std::ranges::find_if(pieces, isReply);
+    int number = 0;
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (!isReply(*piece)) {
+            const bool dropped = piece > firstReply && IsBareConnective(piece->dialog);
+            piece->dialog->index = dropped ? 0 : ++number;
+        }
+    }
+    for (Piece& piece : pieces) {
+        if (isReply(piece)) {
+            piece.dialog->index = ++number;
+        }
+    }
+}
+
+/// The bubble of a sentence of several pieces, or null when it says nothing but its replies.
+DialogPtr PassageDialogs::sentenceOf(const std::vector<const Piece*>& pieces) const {
+    std::string words;
+    int lastLine = 0;
+    for (const Piece* piece : pieces) {
+        words += piece->words;
+        if (!IsReply(piece->dialog)) {
+            lastLine = std::max(lastLine, piece->dialog->index);
+        }
+    }
+    if (lastLine == 0) {
+        return nullptr;
+    }
+    auto sentence = std::make_shared<Dialog>(words, GetCurrentCharacter(words));
+    sentence->index = lastLine;
+    return sentence;
 }
 
 Dialogs PassageDialogs::Take() {
-    Dialogs dialogs = std::exchange(_dialogs, {});
+    std::vector<Piece> pieces = std::exchange(_pieces, {});
+    std::vector<std::vector<const Piece*>> sentences(std::exchange(_sentences, 0));
+    endSentence();
+    _replaced.clear();
 
-    // Only links are replies: whatever else follows the first of them is said before it, or not at all.
-    const auto firstReply = std::find_if(dialogs.begin(), dialogs.end(), IsReply);
-    dialogs.erase(std::remove_if(firstReply, dialogs.end(), IsBareConnective), dialogs.end());
-    std::stable_partition(dialogs.begin(), dialogs.end(), std::not_fn(IsReply));
-
-    for (int number = 1; const DialogPtr& dialog : dialogs) {
-        dialog->index = number++;
+    numberAsLines(pieces);
+    for (const Piece& piece : pieces) {
+        sentences[piece.sentence - 1].push_back(&piece);
+    }
+    Dialogs dialogs;
+    for (const std::vector<const Piece*>& sentence : sentences) {
+        if (sentence.size() > 1) {
+            if (DialogPtr bubble = sentenceOf(sentence)) {
+                dialogs.push_back(std::move(bubble));
+            }
+        } else if (const DialogPtr& line = sentence.front()->dialog; !IsReply(line) && line->index != 0) {
+            dialogs.push_back(line);
+        }
+    }
+    // Only links are replies, and they come after all that the passage says.
+    for (const Piece& piece : pieces) {
+        if (IsReply(piece.dialog)) {
+            dialogs.push_back(piece.dialog);
+        }
     }
     return dialogs;
 }

@@ -94,7 +94,8 @@ void StoryManager::makeCurrent(int index) {
         story->OnPassageEnter.Listen([this](const auto& passage) { StoryOnPassageEnter(passage); }));
     _storyEvents.push_back(story->OnPassageDone.Listen([this](const auto&) { StoryOnPassageDone(); }));
     _storyEvents.push_back(story->OnOutput.Listen([this](const auto& output) { StoryOnOutput(output); }));
-    _storyEvents.push_back(story->OnOutputRemoved.Listen([this](const auto&) { StoryOnOutputRemoved(); }));
+    _storyEvents.push_back(
+        story->OnOutputRemoved.Listen([this](const auto& output) { StoryOnOutputRemoved(output); }));
 }
 
 /// Plays the story back to the player's place, and returns what they have yet to see there.
@@ -159,8 +160,9 @@ Dialogs StoryManager::beginAfresh() {
 }
 
 Dialogs StoryManager::unseenRest(Dialogs dialogs) const {
-    // Whatever a damaged save says, the player is left a way on.
-    if (const int shown = Prefs().GetInt(keys::kLastDialogIndex); shown <= std::ssize(dialogs)) {
+    // Whatever a damaged save says, the player is left a way on. The numbers count texts, not bubbles.
+    const int last = dialogs.empty() ? 0 : std::ranges::max(dialogs, {}, &Dialog::index)->index;
+    if (const int shown = Prefs().GetInt(keys::kLastDialogIndex); shown <= last) {
         std::erase_if(dialogs,
                       [shown](const DialogPtr& dialog) { return dialog->index <= shown && !dialog->link; });
     }
@@ -184,17 +186,16 @@ void StoryManager::StoryOnPassageEnter(const Vantle::StoryPassage& passage) {
 }
 
 /// What the chat has shown stays in it.
-void StoryManager::StoryOnOutputRemoved() const {
+void StoryManager::StoryOnOutputRemoved(const Vantle::OutputPtr& output) {
     engine::Log("Output");
+    dialogues.RemoveOutput(output);
 }
 
 void StoryManager::StoryOnPassageDone() {
     // A link that only reveals a few words must not take the passage's other replies with it.
     const auto& followed = story->CurrentLinkInAction();
     if (followed && StaysInPassage(*followed) && !dialogues.HasReplies()) {
-        for (const auto& link : story->GetCurrentLinks()) {
-            dialogues.DisplayOutput(link);
-        }
+        dialogues.OfferAgain(story->GetCurrentLinks());
     }
     Dialogs dialogs = dialogues.Take();
     for (const DialogPtr& dialog : dialogs) {

@@ -127,7 +127,7 @@ private:
     Dialogs unseenRest(Dialogs dialogs) const;
     void StoryOnPassageEnter(const Vantle::StoryPassage& passage);
     void StoryOnOutput(const Vantle::OutputPtr& output) { dialogues.DisplayOutput(output); }
-    void StoryOnOutputRemoved() const;
+    void StoryOnOutputRemoved(const Vantle::OutputPtr& output);
     void StoryOnPassageDone();
 
     void runDirectives(Dialog& dialog);

@@ -9,7 +9,8 @@
 #include "runtime/values/story_var.h"
 
 // What the scenes are written in. A piece is a text, a variable to print, an output or a run of further
-// pieces. Pieces are never joined: each text is an output of its own, and so a bubble of its own in the chat.
+// pieces. Pieces are never joined: each text is an output of its own. The chat makes one bubble of the texts
+// that have no line break between them.
 namespace stories::clockwork {
 
 using Vantle::OutputPtr;

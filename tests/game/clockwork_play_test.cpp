@@ -14,8 +14,10 @@ namespace {
 using stories::Directive;
 using stories::Line;
 using stories::Reply;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -31,12 +33,12 @@ struct Reading {
     const std::string& WayIntoTheEnd() const { return passages.end()[-2]; }
 };
 
-Reading ReadAtRandom(Vantle::Story& story, std::mt19937& random) {
+Reading ReadAtRandom(Vantle::Story& story, std::mt19937& random, std::string_view until = "The End.") {
     Reading reading;
     std::set<Vantle::LinkPtr> followed;
     story.Reset();
     story.Begin();
-    while (story.CurrentPassageName() != "The End.") {
+    while (story.CurrentPassageName() != "The End." && story.CurrentPassageName() != until) {
         std::vector<Vantle::LinkPtr> links = story.GetCurrentLinks();
         std::erase_if(links, [&](const Vantle::LinkPtr& link) { return followed.contains(link); });
         Turn& turn = reading.route.emplace_back(Turn{{}, random() % std::max<std::size_t>(links.size(), 1)});
@@ -48,6 +50,18 @@ Reading ReadAtRandom(Vantle::Story& story, std::mt19937& random) {
     reading.passages = story.PassageHistory();
     reading.passages.push_back(story.CurrentPassageName());
     return reading;
+}
+
+/// A way to `passage` that a reader of the page might take.
+Route RouteTo(std::string_view passage) {
+    const auto story = stories::MakeStory("Clockwork");
+    std::mt19937 random;
+    for (;;) {
+        Reading reading = ReadAtRandom(*story, random, passage);
+        if (story->CurrentPassageName() == passage) {
+            return reading.route;
+        }
+    }
 }
 
 /// A few readings that between them see all that hundreds of random ones do. The richest comes first.
@@ -120,6 +134,16 @@ protected:
             interruption();
         }
         readUntil([&] { return History().back() == kLastCredit; });
+    }
+
+    /// Plays Clockwork from its beginning into `passage`, up to its replies.
+    void Reach(std::string_view passage) {
+        ToClockwork();
+        for (const Turn& turn : RouteTo(passage)) {
+            ASSERT_EQ(Replies(), turn.offered) << Saved("lastpassage");
+            ChooseAt(turn.chosen);
+        }
+        Replies();
     }
 
     /// The chat since Clockwork was last begun.
@@ -258,14 +282,68 @@ INSTANTIATE_TEST_SUITE_P(ToAndFro, SwitchingStories,
                          testing::Values(Restarting::Never, Restarting::InClockwork,
                                          Restarting::BackInTheChapter));
 
-TEST_F(ClockworkPlay, ProseAfterALinkComesBeforeTheRepliesAndConnectivesAreDropped) {
-    ToClockwork();
-    Choose({"Begin.", "quick", "Camera.", "defensive"});
-    EXPECT_THAT(Replies(), ElementsAre("you head North"));
+/// A passage whose words the page runs together, the bubble that they make, and the replies that follow.
+struct Sentence {
+    std::string_view passage;
+    testing::Matcher<const std::string&> bubble;
+    Texts replies;
+};
+
+class Sentences : public ClockworkPlay, public testing::WithParamInterface<Sentence> {};
+
+TEST_P(Sentences, AreOneBubbleEachAndTheirLinksStillReplies) {
+    Reach(GetParam().passage);
     const Texts transcript = Transcript();
-    EXPECT_THAT(Texts(transcript.end() - 4, transcript.end()),
-                ElementsAre("Narrator: Be ", "player: defensive", HasSubstr("A shield."),
-                            "Narrator: to spy on the noise."));
+    EXPECT_THAT(transcript, Contains(GetParam().bubble));
+    EXPECT_THAT(transcript, Not(Contains(testing::ContainsRegex("^Narrator: ([^ ]{1,3}|r .*)$"))))
+        << "a fragment of a sentence";
+    if (!GetParam().replies.empty()) {
+        EXPECT_EQ(Replies(), GetParam().replies);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clockwork, Sentences,
+    testing::Values(
+        Sentence{"Begin", testing::Eq("Narrator: Will you be strong or quick?"), {"strong", "quick"}},
+        Sentence{"Do you wait,",
+                 EndsWith("It is time, you decide, you head North to spy on the noise."),
+                 {"you head North"}},
+        Sentence{"Move on",
+                 AllOf(StartsWith("Narrator: You have gone five paces"),
+                       EndsWith("doubles back to hit you in the head")),
+                 {"hit you in the head"}},
+        Sentence{"She is not a dog",
+                 AllOf(StartsWith(R"(Narrator: "She is not a dog," she says. "And this", she )"),
+                       testing::ContainsRegex(R"((HER|her) rifle\.")")),
+                 {}},
+        Sentence{"Wait Floor", HasSubstr("the shockwave slams into you"), {"Another struct."}}));
+
+TEST_F(ClockworkPlay, APlaceSavedWhenEachTextWasABubbleResumesInTheSameSentence) {
+    ToClockwork();
+    Choose({"Begin."});
+    Replies();
+    const Texts told = Transcript();
+    ASSERT_GE(told.size(), 2U);
+    const std::string prose = told.end()[-2];
+    const std::string question = told.back();
+    ASSERT_EQ(question, "Narrator: Will you be strong or quick?");
+
+    // Then the prose was line 1, and the question lines 2 to 7: "Will you be ", "strong", " ", "or ",
+    // "quick" and "?".
+    const std::pair<int, Texts> cases[] = {
+        {0, {prose, question}}, {1, {question}}, {3, {question}}, {6, {question}}, {7, {}},
+    };
+    for (const auto& [shown, retold] : cases) {
+        const std::size_t before = History().size();
+        game().store.SetInt("lastdialogindex", shown);
+        game().store.Commit();
+        Restart();
+        EXPECT_THAT(Replies(), ElementsAre("strong", "quick")) << shown;
+        const Texts history = History();
+        EXPECT_EQ(Texts(history.begin() + static_cast<std::ptrdiff_t>(before), history.end()), retold)
+            << shown;
+    }
 }
 
 TEST_F(ClockworkPlay, ItsPlaceOutlivesAGameOverInTheChapter) {
