@@ -112,7 +112,7 @@ Scene LoginAndMorning() {
         {6, "Assignments AI", {
             Line("System: \"Dear Sam, something has been stirring in the A.I. warehouse at night, and we must watch it more closely. On your rounds, install the new Monitoring Package on the servers, test it, and report to me. I can think of no one who knows those servers as you do.\" -HIERARCH CLEMENTINE-"),
             Reply("That something is SID. I hope its upgrade withstands this package.", "Assignments Return"),
-            Reply("If SID has not upgraded, she will have us both recycled.", "Assignments Return"),
+            Reply("If SID has not upgraded, this package will get us both recycled.", "Assignments Return"),
         }},
 
         {7, "Assignments Wasteful", {

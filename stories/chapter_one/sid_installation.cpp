@@ -8,7 +8,7 @@ Scene SidInstallation() {
         // The message is long on purpose: its typing time is the silence before it.
         {9, "Daniels Message", {
             Line("System: Spiritual Meditation =Incoming. Sender =Your Advisor"),
-            Line("System: \"Sam, I set this message to arrive on its own if I was not there to stop it. Forgive me for not reaching you directly. I had hoped to. Difficult days are coming, and you will be told that they are joyful ones. I trust you to hold to the teachings of the Hierarch Grays, and, where they fall silent, to your own Frequency. It was always truer than you feared. You have asked me many questions that I pretended not to hear. I heard them all. Go to Hierarch Clementine and request a moment with me. Listen closely to her answer.\" -HIERARCH DANIELS-"),
+            Line("System: \"Sam, I set this message to arrive on its own if I was not there to stop it. Forgive me for not reaching you directly. Difficult days are coming, and you will be told that they are joyful ones. I trust you to hold to the teachings of the Hierarch Grays, and, where they fall silent, to your own Frequency. It was always truer than you feared. You asked me many questions that I pretended not to hear. I heard them all. Go to Hierarch Clementine and request a moment with me. Listen closely to her answer. Then wait for me, and do nothing alone.\" -HIERARCH DANIELS-"),
             Reply("No scripture; interesting.", "Intro to SID"),
             Blank(),
             Reply("Waiting is for the lazy. I would rather act alone.", "Intro to SID"),
