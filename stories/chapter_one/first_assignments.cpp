@@ -167,7 +167,7 @@ Scene FirstAssignments() {
         }},
 
         {216, "SID has signal C", {
-            Line("System: Eyes =Closed, Please. You Will Be Notified in One Hour, When Meditation Is Complete."),
+            Line("System: Thoughts on Hierarch Daniels =Noted. They Are Not Yours to Carry. Eyes =Closed; Notification in One Hour."),
             Directive("@wait(1Hour)##notification(Meditation is complete)@ "),
             Line("System: Meditation Time =Complete"),
             Directive("@sfx(KeySFX)@"),

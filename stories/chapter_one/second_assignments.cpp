@@ -49,7 +49,7 @@ Scene SecondAssignments() {
         }},
 
         {217, "Meditation #2 Complete", {
-            Line("System: Close Your Eyes. A Notification Will Tell You When to Open Them."),
+            Line("System: Every Thought Is Heard Here, Sam. Close Your Eyes; a Notification Will Tell You When to Open Them."),
             Directive("@wait(1Hour)##notification(Meditation is complete.)@"),
             Line("System: Meditation =Complete. May Your Frequency Stay Where You Have Put It."),
             Directive("@sfx(KeySFX)@"),
