@@ -26,7 +26,7 @@ Scene ThirdAssignments() {
             Line("HI-CLEM: Must I remind you how disobedience is punished, Sam? Must I show you where ego leads?"),
             Reply("I finished the main assignment, Clementine. Surely that counts.", "Clem Furious - Ego B", "@if(Monitoring Package=1)then(Show)@"),
             Reply("No, Hierarch. I remember.", "Clem Furious Ego"),
-            Reply("Come now, Clementine. In practice there is only one assignment left.", "Clem Furious - Ego B"),
+            Reply("Come now, Clementine. The day is not over, and what remains can still be done.", "Clem Furious - Ego B"),
         }},
 
         {90, "Clem Furious Ego", {
@@ -64,7 +64,7 @@ Scene ThirdAssignments() {
 
         {87, "Clem Upset", {
             Line("HI-CLEM: I wish I could simply be glad to hear it. You have put me in a difficult position, Sam."),
-            Line("HI-CLEM: I promised the Council you would finish today's tasks. The light is going, and I am still waiting."),
+            Line("HI-CLEM: I promised the Council you would finish today's tasks. Half the afternoon is gone, and I am still waiting."),
             Line("HI-CLEM: You have only seen the recycler from outside. Must I remind you how disobedience is punished?"),
             Reply("I finished the main assignment, Clementine. Surely that counts.", "Clem Upset C", "@if(Monitoring Package=1)then(Show)@"),
             Reply("No, Hierarch. I remember.", "Clem Upset B"),
