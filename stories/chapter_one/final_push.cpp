@@ -45,7 +45,7 @@ Scene FinalPush() {
         }},
 
         {133, "Christina Final Push #4", {
-            Line("Christina: Listen to me, taking advice from words on a screen. I'm still not sure I didn't make you up."),
+            Line("Christina: Listen to me, taking advice from words on a screen. For all I know, my brain made you up."),
             Directive("@wait(5Sec)@"),
             Line("Christina: Well, imaginary people can't open doors. So okay. If your A.I. is that smart, it can try mine."),
             Reply("You will not regret this. SID, to work.", "Christina Final Push #5"),

@@ -25,7 +25,7 @@ Scene SecondEncounter() {
         }},
 
         {105, "Christina's Name A", {
-            Line("Christina: You're back! Okay. You earned it. I'm Christina."),
+            Line("Christina: You wrote back! Okay. You earned it. I'm Christina."),
             Line("Christina: And you're Sam? That's what it says over your messages."),
             Line("Christina: Sam from Elysium. You're really, actually from Elysium?"),
             Reply("I am. Elysium is my home.", "Christina Skeptical A"),
@@ -256,7 +256,7 @@ Scene SecondEncounter() {
         }},
 
         {256, "Truth #5 B", {
-            Line("Christina: You really don't know. You're serious about all this? No wonder it was so quiet. We only ever tried calling Earth.@wait(5Sec)@"),
+            Line("Christina: You really don't know. You're serious about all this? No wonder it was so quiet. We only ever tried calling other bunkers.@wait(5Sec)@"),
             Line("Christina: Then how are you speaking my language at all? How does a message even get here? And why now?"),
             Reply("SID translates you, as well as it can.", "SID? B"),
             Reply("I built an artificial intelligence, SID, to decode languages. Yours is a strain on it.", "Illegal AI B"),
