@@ -129,7 +129,7 @@ Scene SecondEncounter() {
         {104, "Quiz Fail Follow up", {
             Line("SID: \"Hello? Are you still there?\""),
             Line("SID: \"Look, I'm sorry I took off like that.\""),
-            Line("SID: \"In my defense, that was a test, and you did fail it. Pretty spectacularly.\""),
+            Line("SID: \"In my defense, I was testing you, and you did fail. Pretty spectacularly.\""),
             Line("SID: \"But nobody's ever contacted us before. Not that I can remember, and I'd remember.\""),
             Line("SID: \"So whoever you are, write back.\""),
             Line("SID: \"I think I need help.\""),
@@ -162,7 +162,7 @@ Scene SecondEncounter() {
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
             Line("Christina: Because you didn't exactly pass my trust test, and here I am talking to you anyway."),
-            Line("Christina: And don't say another bunker. Nobody's heard from one in about a century. I'd sooner believe you're an alien."),
+            Line("Christina: Whatever you told me before, nobody's heard from another bunker in about a century. I'd sooner believe you're an alien."),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
