@@ -143,7 +143,6 @@ private:
     bool needLerp = false;
     int _currentVariant = 0;
     int currentFontValue = 0;
-    bool _historyDrawn = false;
 
     /// The replies on offer: their row and the window it lies in.
     engine::ui::Item _replies;

@@ -86,17 +86,17 @@ engine::Routine GUIManager::HierarchAnim(Item bubble) {
 }
 
 void GUIManager::LoadDialogs() {
-    // From then on the screen holds all that the history does.
-    if (std::exchange(_historyDrawn, true)) {
-        ForceLerp();
-        return;
+    // Each story has a history of its own, so the one that is taken up is drawn on empty windows.
+    for (const ScrollView& view : scrollRect) {
+        view.Clear();
     }
+    _currentVariant = 0;
     LoadDebugNotification();
     const DialogWindow leftIn = activeWindow();
     for (DialogRecord& record : Prefs().GetDialogs()) {
         LoadDialog(record.speaker, std::move(record.text));
     }
-    // Replies stay in the window of whoever asked, even if the last word in the history is another story's.
+    // Replies stay in the window of whoever asked, whichever window the history ends in.
     if (!dialogues.empty() && !dialogues.front()->character) {
         Prefs().SetInt(keys::kCurrentContainer, static_cast<int>(leftIn));
         SetPopup();

@@ -26,7 +26,7 @@ void StoryManager::GameOver() {
     story = nullptr;
     _chapterChange.Stop();
 
-    // The player's place in any other story has no part in this defeat.
+    // The player's place in any other story, and the chat that it has told, have no part in this defeat.
     const int currentStory = Prefs().GetInt(keys::kCurrentStory);
     std::vector<resume_point::Parked> elsewhere;
     for (int index = chapterCount; index < std::ssize(stories); ++index) {
@@ -34,9 +34,7 @@ void StoryManager::GameOver() {
     }
     statsManager->GameOver();
     for (const resume_point::Parked& place : elsewhere) {
-        for (const auto& [key, value] : place) {
-            Prefs().SetString(key, value);
-        }
+        resume_point::WriteParked(place);
     }
     Prefs().SetInt(keys::kCurrentStory, currentStory);
     Prefs().SetInt(keys::kStarted, 1);

@@ -9,13 +9,14 @@ namespace shell::keys {
 // Through `PlayerPrefManager`, which stores them in lower case.
 inline constexpr std::string_view kStarted = "Started";
 inline constexpr std::string_view kCurrentStory = "CurrentStory";
-inline constexpr std::string_view kPath = "Path";        ///< Each passage entered, followed by "/".
-inline constexpr std::string_view kDialogs = "Dialogs";  ///< Each bubble as "@@", speaker, "))", text.
+inline constexpr std::string_view kPath = "Path";  ///< Each passage entered, followed by "/".
 inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kMusicMuted = "musicOn";
 inline constexpr std::string_view kEffectsMuted = "effectsOn";
 
-// The player's place in the current story; see resume_point.h. Another story's has "#" and its index added.
+// The player's place in the current story and the chat that it has told; see resume_point.h. Another
+// story's has "#" and its index added.
+inline constexpr std::string_view kDialogs = "Dialogs";  ///< Each bubble as "@@", speaker, "))", text.
 inline constexpr std::string_view kLastPassage = "LastPassage";
 inline constexpr std::string_view kLastLinks = "LastLinks";
 inline constexpr std::string_view kLastDialogIndex = "LastDialogIndex";

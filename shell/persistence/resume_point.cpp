@@ -14,8 +14,8 @@ namespace {
 
 using Vantle::StoryVar;
 
-constexpr std::array kTextKeys{keys::kLastPassage, keys::kLastLinks, keys::kStoryVariables,
-                               keys::kStoryHistory, keys::kLastDialogTime};
+constexpr std::array kTextKeys{keys::kLastPassage,  keys::kLastLinks,      keys::kStoryVariables,
+                               keys::kStoryHistory, keys::kLastDialogTime, keys::kDialogs};
 constexpr std::array kNumberKeys{keys::kLastDialogIndex, keys::kCurrentContainer};
 
 /// Ends each entry of a list: the ASCII unit separator, which no name or story text holds.
@@ -133,7 +133,12 @@ void Park(int story) {
 }
 
 void Unpark(int story) {
+    // A place put aside while the stories shared one chat comes back to that chat.
+    const bool sharedTheChat = IsParked(story) && !Prefs().HasKey(ParkedKey(keys::kDialogs, story));
     for (const std::string_view key : kTextKeys) {
+        if (key == keys::kDialogs && sharedTheChat) {
+            continue;
+        }
         Prefs().SetString(key, Prefs().GetString(ParkedKey(key, story)));
         Prefs().DeleteKey(ParkedKey(key, story));
     }
@@ -148,14 +153,27 @@ bool IsParked(int story) {
 }
 
 Parked ReadParked(int story) {
-    // Not the number of the last line shown: the wipe takes the chat, so the passage is told again.
     Parked parked;
     for (const std::string_view key : kTextKeys) {
         if (const std::string parkedKey = ParkedKey(key, story); Prefs().HasKey(parkedKey)) {
-            parked.emplace_back(parkedKey, Prefs().GetString(parkedKey));
+            parked.texts.emplace_back(parkedKey, Prefs().GetString(parkedKey));
+        }
+    }
+    for (const std::string_view key : kNumberKeys) {
+        if (const std::string parkedKey = ParkedKey(key, story); Prefs().HasKey(parkedKey)) {
+            parked.numbers.emplace_back(parkedKey, Prefs().GetInt(parkedKey));
         }
     }
     return parked;
+}
+
+void WriteParked(const Parked& parked) {
+    for (const auto& [key, value] : parked.texts) {
+        Prefs().SetString(key, value);
+    }
+    for (const auto& [key, value] : parked.numbers) {
+        Prefs().SetInt(key, value);
+    }
 }
 
 }  // namespace shell::resume_point

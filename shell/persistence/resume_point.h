@@ -8,7 +8,8 @@
 #include "runtime/core/story.h"
 
 // The player's place in a story: the passage, what the story remembered on entering it, the links
-// followed within it since, and how far the chat has got with what came of the last of them.
+// followed within it since, how far the chat has got with what came of the last of them, and the chat
+// that the story has told. Each story keeps its own while another is played.
 namespace shell::resume_point {
 
 /// Moves the place to the top of a passage.
@@ -30,7 +31,11 @@ void Unpark(int story);
 bool IsParked(int story);
 
 /// The keys and values of a parked place, for carrying it through a wipe of the store.
-using Parked = std::vector<std::pair<std::string, std::string>>;
+struct Parked {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::pair<std::string, int>> numbers;
+};
 Parked ReadParked(int story);
+void WriteParked(const Parked& parked);
 
 }  // namespace shell::resume_point

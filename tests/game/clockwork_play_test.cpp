@@ -15,7 +15,9 @@ using stories::Directive;
 using stories::Line;
 using stories::Reply;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -229,6 +231,15 @@ protected:
         return std::ranges::count_if(buttons, &engine::ui::Button::IsInteractable);
     }
 
+    /// The bubbles of the main window, a bar, and those of the popup window.
+    Texts Screen() const {
+        Texts screen = Bubbles("MainWindow");
+        screen.push_back("|");
+        const Texts popup = Bubbles("PopupWindow");
+        screen.insert(screen.end(), popup.begin(), popup.end());
+        return screen;
+    }
+
     Texts ChapterHistory() const {
         Texts history = History();
         std::erase_if(history, [](const std::string& record) { return record.starts_with("Narrator"); });
@@ -276,6 +287,46 @@ TEST_P(SwitchingStories, BetweenTwoChaptersComesBackToTheSecond) {
     VisitClockwork();
     EXPECT_THAT(Replies(), ElementsAre("Jump."));
     EXPECT_THAT(History(), Contains("Christina: Sky!").Times(1));
+}
+
+TEST_P(SwitchingStories, ShowEachStoryOnlyItsOwnChat) {
+    Choose({"Yes."});
+    Replies();
+    const Texts chapter = History();
+    const Texts chapterScreen = Screen();
+    ASSERT_THAT(chapterScreen, ElementsAre("Done.", "|", "Sam?", "Yes.", "To work."));
+    ASSERT_THAT(chapter, ElementsAre("HI-CLEM: Sam?", "player: Yes.", "HI-CLEM: To work.", "SID: Done."));
+
+    VisitClockwork();
+    Replies();
+    EXPECT_EQ(History(), chapter);
+    EXPECT_EQ(Screen(), chapterScreen);
+
+    ToClockwork();
+    Replies();
+    EXPECT_THAT(History(), ElementsAre("Narrator: Clockwork", "Narrator: By Tolvane Lab"));
+    EXPECT_THAT(Screen(), ElementsAre("Clockwork", "By Tolvane Lab", "|"));
+    Choose({"Begin."});
+    Replies();
+    const Texts clockwork = History();
+    const Texts clockworkScreen = Screen();
+    EXPECT_THAT(clockworkScreen, Contains("By Tolvane Lab"));
+    EXPECT_THAT(clockwork, Each(Not(AnyOf(StartsWith("HI-CLEM"), StartsWith("SID")))));
+
+    const auto backTo = [&](const std::function<void()>& go, Restarting restartThere, const Texts& history,
+                            const Texts& screen) {
+        go();
+        if (GetParam() == restartThere) {
+            Restart();
+        }
+        Replies();
+        EXPECT_EQ(History(), history);
+        EXPECT_EQ(Screen(), screen);
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        backTo([&] { ToTheChapter(); }, Restarting::BackInTheChapter, chapter, chapterScreen);
+        backTo([&] { ToClockwork(); }, Restarting::InClockwork, clockwork, clockworkScreen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ToAndFro, SwitchingStories,
@@ -346,22 +397,45 @@ TEST_F(ClockworkPlay, APlaceSavedWhenEachTextWasABubbleResumesInTheSameSentence)
     }
 }
 
-TEST_F(ClockworkPlay, ItsPlaceOutlivesAGameOverInTheChapter) {
+TEST_F(ClockworkPlay, ItsPlaceAndChatOutliveAGameOverInTheChapterButNotANewGame) {
     ToClockwork();
     Choose({"Begin.", "quick"});
     const Texts replies = Replies();
-    const std::string variables = Saved("storyvariables");
+    const Texts history = History();
+    EXPECT_THAT(history, Contains(HasSubstr("You pick the lightest scraps")));
 
     ToTheChapter();
     Choose({"Yes.", "Good.", "Jump."});
     AwaitGameStart();
     EXPECT_THAT(Replies(), ElementsAre("Jump."));
+    EXPECT_THAT(History(), ElementsAre("Christina: Sky!"));
 
     ToClockwork();
     EXPECT_EQ(Replies(), replies);
-    EXPECT_THAT(History(), Contains(HasSubstr("You pick the lightest scraps")));
+    EXPECT_EQ(History(), history);
     Choose({"Camera."});
     EXPECT_THAT(Saved("storyvariables"), HasSubstr("quick=b1"));
+
+    Quit();
+    NewGame();
+    ToClockwork();
+    EXPECT_THAT(Replies(), ElementsAre("Begin."));
+    EXPECT_THAT(History(), ElementsAre("Narrator: Clockwork", "Narrator: By Tolvane Lab"));
+}
+
+TEST_F(ClockworkPlay, APlaceParkedWhileTheStoriesSharedOneChatKeepsThatChat) {
+    ToClockwork();
+    Replies();
+    // So the save looked when the chapter's lines and Clockwork's went into one history.
+    game().store.SetString("dialogs", Saved("dialogs#0") + Saved("dialogs"));
+    game().store.DeleteKey("dialogs#0");
+    const Texts shared = History();
+
+    ToTheChapter();
+    EXPECT_THAT(Replies(), ElementsAre("Yes.", "No."));
+    EXPECT_EQ(History(), shared);
+    ToClockwork();
+    EXPECT_EQ(History(), shared);
 }
 
 }  // namespace
