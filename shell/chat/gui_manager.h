@@ -99,6 +99,9 @@ public:
     // Calling the player back.
 
     using Delay = std::chrono::milliseconds;
+    /// For the rest of the scene nothing is scheduled: the game is over, and what the chat still shows
+    /// under the cover is not the player's to be called back to.
+    void StopCallingBack() { _callingBack = false; }
     /// A reminder that counts against the day's allowance.
     void SendNotifications(int id, std::string_view text, Delay delay);
     void SendCustomNotifications(int id, std::string_view text, Delay delay) const;
@@ -143,6 +146,7 @@ private:
     bool needLerp = false;
     int _currentVariant = 0;
     int currentFontValue = 0;
+    bool _callingBack = true;
 
     /// The replies on offer: their row and the window it lies in.
     engine::ui::Item _replies;

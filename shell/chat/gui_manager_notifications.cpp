@@ -72,6 +72,9 @@ void GUIManager::remindOfReplies() {
 }
 
 void GUIManager::SendNotifications(int id, std::string_view text, Delay delay) {
+    if (!_callingBack) {
+        return;  // Nor does it count against the day's allowance.
+    }
     if (const std::string today = engine::ShortDateText(now());
         today != Prefs().GetString(keys::kCurrentDay)) {
         Prefs().SetString(keys::kCurrentDay, today);
@@ -96,7 +99,9 @@ void GUIManager::SendNotifications(int id, std::string_view text, Delay delay) {
 }
 
 void GUIManager::SendCustomNotifications(int id, std::string_view text, Delay delay) const {
-    NotificationControllerAndroid::SendNotification(id, delay, kTitle, text, engine::kBlack);
+    if (_callingBack) {
+        NotificationControllerAndroid::SendNotification(id, delay, kTitle, text, engine::kBlack);
+    }
 }
 
 void GUIManager::CancelNotifications(int id) const {

@@ -3,6 +3,7 @@
 #include "shell/app/canvas_fade.h"
 #include "shell/app/notification_controller_android.h"
 #include "shell/app/scene_names.h"
+#include "shell/chat/gui_manager.h"
 #include "shell/driver/game_over_agent.h"
 #include "shell/driver/story_manager.h"
 #include "shell/persistence/game_over_stats_manager.h"
@@ -23,6 +24,7 @@ void StoryManager::GameOver() {
         return;
     }
     gameOver.SetActive(true);
+    guiManager->StopCallingBack();
     story = nullptr;
     _chapterChange.Stop();
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "engine/ui/widgets.h"
 #include "tests/play/playing.h"
 
 namespace play {
@@ -23,12 +25,13 @@ protected:
             {1,
              "Start",
              {Reply("Long", "Long"), Reply("Announced", "Announced"), Reply("Short", "Short"),
-              Reply("Die", "Start", "@GameOver()@")}},
+              Reply("Die", "Start", "@GameOver()@"), Reply("Doomed", "Doomed")}},
             {2, "Long", {Line("SID: Back.@wait(10min)@"), Reply("Again", "Start")}},
             {3,
              "Announced",
              {Line("SID: Back.@wait(10min)##notification(Sam, you there?)@"), Reply("Again", "Start")}},
             {4, "Short", {Line("SID: Back.@wait(4min)@"), Reply("Again", "Start")}},
+            {5, "Doomed", {Line("SID: Bye.@GameOver()@"), Reply("Too late", "Start")}},
         }});
         NewGame();
     }
@@ -96,6 +99,28 @@ TEST_F(Reminders, NoneOutlivesTheGameItBelongsTo) {
     game().notifications.Schedule(30, {"Tolvane", "Left over", {}, engine::After(clock.Now(), kDay)});
     Choose("Die");
     EXPECT_THAT(Pending(), IsEmpty()) << "after a game over";
+}
+
+TEST_F(Reminders, RepliesUnderTheGameOverCoverCallNobodyBackAndSpendNothing) {
+    for (const bool killedInTheFade : {false, true}) {
+        Choose("Doomed");
+        WaitUntil([&] {
+            return std::ranges::any_of(Find("MainWindow").FindAll<engine::ui::Button>("Reply"),
+                                       &engine::ui::Button::IsInteractable);
+        });
+        ASSERT_GT(Shown("Cover").GetFloat("opacity"), 0);
+        EXPECT_THAT(Pending(), IsEmpty());
+        if (killedInTheFade) {
+            Quit();
+            Launch();
+            EXPECT_THAT(Pending(), IsEmpty()) << "after a kill";
+            Continue();
+        } else {
+            AwaitGameStart();
+        }
+        Replies();
+        EXPECT_THAT(Pending(), ElementsAre(Key(2), Key(12), Key(22), Key(32), Key(42)));
+    }
 }
 
 }  // namespace
