@@ -82,11 +82,11 @@ TEST_F(GameOver, AReplyThatEndsTheGameStillLeadsWhereItPoints) {
     EXPECT_THAT(History(), ElementsAre("SID: Beyond."));
 }
 
-TEST_F(GameOver, AReplyDuringTheFadeStartsNoSecondOne) {
-    UseChapters(
-        {{{1,
-           "One",
-           {Line("SID: First."), Directive("@GameOver()@"), Reply("Waste", "One", "@GameOver()@")}}}});
+TEST_F(GameOver, NeitherAnotherDirectiveOfItsLineNorAReplyDuringTheFadeStartsASecondOne) {
+    UseChapters({{{1,
+                   "One",
+                   {Line("SID: First."), Directive("@GameOver()##GameOver()@"),
+                    Reply("Waste", "One", "@GameOver()@")}}}});
     Restart();
     const long starts = TimesLogged("Starting game");
     while (!Shown("Reply")) {
