@@ -162,7 +162,7 @@ Scene SecondEncounter() {
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
             Line("Christina: Because you didn't exactly pass my trust test, and here I am talking to you anyway."),
-            Line("Christina: Whatever you told me before, nobody's heard from another bunker in about a century. I'd sooner believe you're an alien."),
+            Line("Christina: Whatever you said before, no bunker's been heard from in a century. I'd sooner believe you're an alien."),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
@@ -256,7 +256,7 @@ Scene SecondEncounter() {
         }},
 
         {256, "Truth #5 B", {
-            Line("Christina: You really don't know. You're serious about all this? No wonder it was so quiet. We only ever tried calling other bunkers.@wait(5Sec)@"),
+            Line("Christina: You really don't know. You're serious? No wonder it was so quiet. We only ever tried calling other bunkers.@wait(5Sec)@"),
             Line("Christina: Then how are you speaking my language at all? How does a message even get here? And why now?"),
             Reply("SID translates you, as well as it can.", "SID? B"),
             Reply("I built an artificial intelligence, SID, to decode languages. Yours is a strain on it.", "Illegal AI B"),
