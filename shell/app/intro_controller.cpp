@@ -20,7 +20,7 @@ constexpr float kPauseAfterExit = 1;
 
 void IntroController::StartIntro() {
     storyManager->StartRoutine(storyManager->PlayMusic(kIntroMusic));
-    StartRoutine(playFrames());
+    _frames = StartRoutine(playFrames());
 }
 
 void IntroController::SkipIntro() {
@@ -55,7 +55,11 @@ engine::Routine IntroController::playFrames() {
 
 void IntroController::leave(float pause) {
     if (!std::exchange(_left, true)) {
-        frames.back().SetActive(false);
+        // The player may leave before the last frame has come.
+        _frames.Stop();
+        for (const Item& frame : frames) {
+            frame.SetActive(false);
+        }
         StartRoutine(startPrologueAfter(pause));
     }
 }

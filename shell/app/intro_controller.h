@@ -30,6 +30,7 @@ private:
     void leave(float pause);
     engine::Routine startPrologueAfter(float pause);
 
+    engine::RoutineHandle _frames;
     bool _left = false;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/ui/widgets.h"
+#include "shell/app/intro_controller.h"
 #include "tests/play/playing.h"
 #include "tests/support/eventually.h"
 
@@ -118,6 +119,20 @@ TEST_F(Opening, TheIntroShowsEveryElementInTurnAndItsLastFrameWaits) {
     AwaitGameStart();
     EXPECT_EQ(TimesLogged("Starting fade in: Words"), std::ssize(Find("Intro").FindAll("Words")));
     EXPECT_THAT(Replies(), ElementsAre("On"));
+}
+
+TEST_F(Opening, LeavingTheIntroBeforeItsLastFrameStopsTheFrames) {
+    ReachMainMenu();
+    TapTwice("NewGame");
+    WaitUntil([this] { return bool(Shown("Frame")); });
+    game().world.FindComponent<shell::IntroController>()->ExitIntro();
+
+    WaitUntil([this] { return bool(Shown("Page")); });
+    while (!Shown("Logon")) {
+        ASSERT_FALSE(Shown("Frame"));
+        Frame();
+    }
+    AwaitGameStart();
 }
 
 TEST_F(Opening, WithTheIntroSkippedThePrologueAndTheLogOnStillPlay) {
