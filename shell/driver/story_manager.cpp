@@ -50,13 +50,15 @@ void StoryManager::PickStory(int index) {
     }
     makeCurrent(index);
 
-    _loaded = false;
-    Dialogs pending = resume();
-    if (chosenDuringPlay && std::none_of(pending.begin(), pending.end(), IsVisible)) {
-        pending = beginAfresh();  // It has been played to its end.
+    // A story that is chosen during play and has been played to its end begins anew.
+    if (const auto place = replayToPlace(); place && (!chosenDuringPlay || place->HasWayOn())) {
+        onSetDialogues.Raise(place->unseen);
+        for (const std::string& className : place->handOvers) {
+            takeUpHandOver(className);
+        }
+    } else {
+        beginAfresh();
     }
-    _loaded = true;
-    onSetDialogues.Raise(pending);
 
     for (const std::string_view vital : GameOverStatsManager::vitals) {
         onSetVital.Raise(vital, Prefs().GetInt(std::string(vital).append(keys::kActivatedSuffix)) != 0);
@@ -98,25 +100,33 @@ void StoryManager::makeCurrent(int index) {
         story->OnOutputRemoved.Listen([this](const auto& output) { StoryOnOutputRemoved(output); }));
 }
 
-/// Plays the story back to the player's place, and returns what they have yet to see there.
-Dialogs StoryManager::resume() {
+bool StoryManager::Place::HasWayOn() const {
+    return !handOvers.empty() || std::any_of(unseen.begin(), unseen.end(), IsVisible);
+}
+
+/// Plays the story back to the player's place, of which the chat hears nothing. None if that cannot be done.
+std::optional<StoryManager::Place> StoryManager::replayToPlace() {
     const std::string saved = Prefs().GetString(keys::kLastPassage);
     const std::string passage = saved.empty() ? story->StartPassage : saved;
     story->Reset();
     if (!story->Passages.ContainsKey(passage)) {
         engine::LogWarning("The saved passage '" + passage + "' does not exist; the story begins anew.");
-        return beginAfresh();
+        return std::nullopt;
     }
     if (!saved.empty() && !resume_point::RestoreMemory(*story)) {
         engine::LogWarning("The story's saved variables cannot be read; the story begins anew.");
-        return beginAfresh();
+        return std::nullopt;
     }
-    _reentering = true;
+    _replaying = true;
     const bool played = tryToPlay([&] {
         story->GoTo(passage);
         replayLinks(resume_point::Links());
     });
-    return played ? unseenRest(std::exchange(_playedBack, {})) : beginAfresh();
+    _replaying = false;
+    if (!played) {
+        return std::nullopt;
+    }
+    return placeIn(std::exchange(_playedBack, {}));
 }
 
 /// False if a passage broke off, as one does over saved variables of the wrong kind. It would do so at
@@ -126,6 +136,7 @@ bool StoryManager::tryToPlay(const std::function<void()>& play) {
         play();
         return true;
     } catch (const std::exception& error) {
+        _replaying = false;  // Whatever comes of it, the play-back is over.
         if (story->State() == Vantle::StoryState::Idle) {
             throw;  // The fault is not the story's.
         }
@@ -152,34 +163,46 @@ void StoryManager::replayLinks(const std::vector<int>& positions) {
     Prefs().SetInt(keys::kLastDialogIndex, shown);
 }
 
-Dialogs StoryManager::beginAfresh() {
+/// Plays the story from its start passage, which becomes the player's place, straight into the chat.
+void StoryManager::beginAfresh() {
     dialogues.Take();  // Whatever a passage said before it broke off.
     story->Abandon();
     story->Begin();
-    return std::exchange(_playedBack, {});
 }
 
-Dialogs StoryManager::unseenRest(Dialogs dialogs) const {
+StoryManager::Place StoryManager::placeIn(const Dialogs& passage) const {
+    Place place;
+    const int shown = Prefs().GetInt(keys::kLastDialogIndex);
     // Whatever a damaged save says, the player is left a way on. The numbers count texts, not bubbles.
-    const int last = dialogs.empty() ? 0 : std::ranges::max(dialogs, {}, &Dialog::index)->index;
-    if (const int shown = Prefs().GetInt(keys::kLastDialogIndex); shown <= last) {
-        std::erase_if(dialogs,
-                      [shown](const DialogPtr& dialog) { return dialog->index <= shown && !dialog->link; });
+    const int last = passage.empty() ? 0 : std::ranges::max(passage, {}, &Dialog::index)->index;
+    for (const DialogPtr& dialog : passage) {
+        if (dialog->link || shown > last || dialog->index > shown) {
+            place.unseen.push_back(dialog);
+        } else if (dialog->index == shown || dialog->Show) {
+            // A line that has been read hands over only once the next story begins. Which of the earlier
+            // ones were read is told by what they say now; the last one was, whatever it says.
+            for (const PseudoCode& code : dialog->pseudoCodes) {
+                if (code.Is("loadchapter")) {
+                    place.handOvers.emplace_back(code.parameter.value_or(""));
+                }
+            }
+        }
     }
-    const auto next = std::find_if(dialogs.begin(), dialogs.end(), IsVisible);
+    const auto next = std::find_if(place.unseen.begin(), place.unseen.end(), IsVisible);
     const auto due = engine::ParseDateTime(Prefs().GetString(keys::kLastDialogTime));
-    if (next != dialogs.end() && due) {
+    if (next != place.unseen.end() && due) {
         // No line is further off than its whole wait, unless the clock has been set back.
         Dialog& dialog = **next;
         dialog.timeSet = engine::SecondsBetween(world().clock().Now(), *due) <= dialog.wait + dialog.delay;
         dialog.SetTime(*due);
     }
-    return dialogs;
+    return place;
 }
 
 void StoryManager::StoryOnPassageEnter(const Vantle::StoryPassage& passage) {
     Prefs().AddPath(passage.Name);
-    if (!std::exchange(_reentering, false)) {
+    // The one step at which the player's place moves: into each passage that is played to them.
+    if (!_replaying) {
         resume_point::MoveTo(passage.Name);
         resume_point::SaveMemory(*story);
     }
@@ -201,19 +224,20 @@ void StoryManager::StoryOnPassageDone() {
     for (const DialogPtr& dialog : dialogs) {
         PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
     }
-    if (_loaded) {
-        onSetDialogues.Raise(dialogs);
-    } else {
+    if (_replaying) {
         _playedBack = std::move(dialogs);
+    } else {
+        onSetDialogues.Raise(dialogs);
     }
 }
 
 void StoryManager::DoStoryLink(const DialogPtr& dialog) {
     const auto& link = dialog->link;
-    if (!StaysInPassage(*link)) {
-        resume_point::MoveTo(link->PassageName);
-    }
     if (!story) {
+        // The game is over, and takes up again where this reply leads.
+        if (!StaysInPassage(*link)) {
+            resume_point::MoveTo(link->PassageName);
+        }
         forgetChatSinceGameOver();
         return;
     }
@@ -228,23 +252,16 @@ void StoryManager::DoStoryLink(const DialogPtr& dialog) {
 
 void StoryManager::ChapterStart(int index) {
     statsManager->Victory();
-    Prefs().SetInt(keys::kLastDialogIndex, 0);
     _chapterChange = StartRoutine(LoadStory(index));
 }
 
 engine::Routine StoryManager::LoadStory(int index) {
     index = validStory(index);
-    if (stories[index] == story) {
-        co_await engine::NextFrame();
-    }
+    // Until the next story begins the player's place stays at the line that hands over, and the chat
+    // goes on with the lines after it. A game closed meanwhile takes the hand-over up from there.
+    co_await engine::WaitSeconds(kChapterPause);
     makeCurrent(index);
     story->Reset();
-    // All is saved before the pause, since the game may be closed during it.
-    resume_point::MoveTo(story->StartPassage);
-    resume_point::SaveMemory(*story);
-    BackUpFootsteps();
-
-    co_await engine::WaitSeconds(kChapterPause);
     story->Begin();
     BackUpFootsteps();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,13 +119,23 @@ public:
 private:
     void Awake() override;
 
+    /// Where the player left a story's passage.
+    struct Place {
+        Dialogs unseen;  ///< The first of them timed as the save says.
+        /// The stories that the lines already read hand over to, by class name: the player's place moves
+        /// only once the next story begins.
+        std::vector<std::string> handOvers;
+
+        bool HasWayOn() const;
+    };
+
     int validStory(int index) const;
     void makeCurrent(int index);
-    Dialogs resume();
-    void replayLinks(const std::vector<int>& positions);
+    std::optional<Place> replayToPlace();
     bool tryToPlay(const std::function<void()>& play);
-    Dialogs beginAfresh();
-    Dialogs unseenRest(Dialogs dialogs) const;
+    void replayLinks(const std::vector<int>& positions);
+    void beginAfresh();
+    Place placeIn(const Dialogs& passage) const;
     void StoryOnPassageEnter(const Vantle::StoryPassage& passage);
     void StoryOnOutput(const Vantle::OutputPtr& output) { dialogues.DisplayOutput(output); }
     void StoryOnOutputRemoved(const Vantle::OutputPtr& output);
@@ -132,7 +143,9 @@ private:
 
     void runDirectives(Dialog& dialog);
     void setParameter(PseudoCode& code, std::string_view parameter);
+    std::optional<int> storyOfClass(std::string_view className) const;
     void loadChapter(std::string_view className);
+    void takeUpHandOver(std::string_view className);
     void changeMusic(std::string_view name);
     engine::Routine fadeMusicTo(float volume);
 
@@ -145,9 +158,8 @@ private:
     Vantle::Story* story = nullptr;  ///< None before the game starts and after it is over.
     std::vector<engine::Subscription> _storyEvents;
     PassageDialogs dialogues;
-    /// False while a story is being played back to the player's place, of which the chat hears nothing.
-    bool _loaded = false;
-    bool _reentering = false;
+    /// True while a story is being played back to the player's place, which stays where it is.
+    bool _replaying = false;
     Dialogs _playedBack;
     engine::RoutineHandle _chapterChange;
 

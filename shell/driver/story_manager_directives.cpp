@@ -1,6 +1,4 @@
 // The directives that act when a line is read or a reply is chosen.
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "shell/app/date_conversion.h"
@@ -55,23 +53,34 @@ void StoryManager::setParameter(PseudoCode& code, std::string_view parameter) {
     }
 }
 
-void StoryManager::loadChapter(std::string_view className) {
-    engine::Log("load chapter");
-
-    std::optional<int> loadStory;
+std::optional<int> StoryManager::storyOfClass(std::string_view className) const {
+    std::optional<int> found;
     for (int index = 0; index < std::ssize(stories); ++index) {
         if (stories[index]) {
             engine::Log(stories[index]->ClassName());
             if (engine::EqualsIgnoringCase(stories[index]->ClassName(), className)) {
-                loadStory = index;
+                found = index;
             }
         }
     }
-    if (loadStory) {
-        ChapterStart(*loadStory);
+    return found;
+}
+
+void StoryManager::loadChapter(std::string_view className) {
+    engine::Log("load chapter");
+    if (const auto index = storyOfClass(className)) {
+        ChapterStart(*index);
     } else {
-        // That chapter is not out yet. The next game start asks for it again, but retells no earlier line.
-        Prefs().SetInt(keys::kLastDialogIndex, std::max(0, Prefs().GetInt(keys::kLastDialogIndex) - 1));
+        dateConversion->OpenButton();  // That chapter is not out yet.
+    }
+}
+
+/// A hand-over that the player read before the game was closed or another story chosen: the chapter's
+/// snapshot has been taken, and the next story has yet to begin or the countdown to be shown.
+void StoryManager::takeUpHandOver(std::string_view className) {
+    if (const auto index = storyOfClass(className)) {
+        _chapterChange = StartRoutine(LoadStory(*index));
+    } else {
         dateConversion->OpenButton();
     }
 }

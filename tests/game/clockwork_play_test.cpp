@@ -283,7 +283,7 @@ TEST_P(SwitchingStories, NeitherShortensNorLengthensAWait) {
 
 TEST_P(SwitchingStories, BetweenTwoChaptersComesBackToTheSecond) {
     Choose({"Yes.", "Good."});
-    WaitUntil([&] { return Parameter("currentstory") == 1; });
+    WaitUntil([&] { return TimesLogged("load chapter") == 1; });
     VisitClockwork();
     EXPECT_THAT(Replies(), ElementsAre("Jump."));
     EXPECT_THAT(History(), Contains("Christina: Sky!").Times(1));

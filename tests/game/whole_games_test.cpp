@@ -65,7 +65,8 @@ protected:
         if (Shown("Cover").GetFloat("opacity") > 0) {
             return Situation::GameOverFade;
         }
-        if (!Saved("path").empty() && Saved("path").find(Saved("lastpassage") + "/") == std::string::npos) {
+        // Chapter two is yet to begin, but its hand-over has been read.
+        if (Saved("lastpassage") == "Loading Ch 2" && Parameter("lastdialogindex") > 0) {
             return Situation::HandOver;
         }
         if (Parameter("currentcontainer") == 1) {

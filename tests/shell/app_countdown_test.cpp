@@ -17,7 +17,10 @@ constexpr std::string_view kNoDate = "The date is still to be announced.";
 class Countdown : public Playing {
 protected:
     Countdown() {
-        UseChapters({{{1, "End", {Line("SID: That is all.@LoadChapter(Unwritten)@")}}}});
+        UseChapters(
+            {{{1,
+               "End",
+               {Line("SID: That is all.@if(Trust=0)then(Show)##LoadChapter(Unwritten)##set(Trust+1)@")}}}});
         server.Trust();
         settings.addresses.dateFile = server.Url("/date");
     }
@@ -77,6 +80,18 @@ TEST_F(Countdown, AServerThatNeverAnswersHoldsNothingUp) {
     EXPECT_EQ(Timer(), kNoDate);
     Tap("CloseCountdown");
     EXPECT_FALSE(Shown("Countdown"));
+}
+
+TEST_F(Countdown, ARestartShowsItAgainAndRetellsNothing) {
+    PlayToTheEnd();
+    for (int restarts = 0; restarts < 2; ++restarts) {
+        Restart();
+        WaitUntil([this] { return bool(Shown("Countdown")); });
+        Wait(10);
+        EXPECT_TRUE(Shown("Countdown"));
+    }
+    EXPECT_THAT(History(), testing::ElementsAre("SID: That is all."));
+    EXPECT_EQ(Parameter("trust"), 1);
 }
 
 TEST_F(Countdown, ItsEpilogueHoldsRollsByItsOwnHeightAndBeginsAgain) {

@@ -91,7 +91,7 @@ TEST_F(Timeline, ALoadedChapterBeginsThreeSecondsLaterWithTheStepsBackedUp) {
     Replies();
     Wait(3);
     Choose("On");
-    WaitUntil([this] { return Parameter("currentstory") == 1; });
+    WaitUntil([this] { return TimesLogged("load chapter") == 1; });
     const double start = clock.SteadySeconds();
     while (Saved("path").find("Two/") == std::string::npos) {
         Frame(0.02);
@@ -100,6 +100,29 @@ TEST_F(Timeline, ALoadedChapterBeginsThreeSecondsLaterWithTheStepsBackedUp) {
     EXPECT_GT(Parameter("footsteps"), 0);
     EXPECT_EQ(Parameter("backupfootsteps"), Parameter("footsteps"));
     EXPECT_THAT(Replies(), ElementsAre("Stay"));
+}
+
+TEST_F(Timeline, AKillAtAnyMomentOfAHandOverLosesAndDoublesNothing) {
+    UseChapters({{{1, "Packing", {Line("SID: Packing.@LoadChapter(Chapter2)@"), Line("SID: Y")}}},
+                 {{1, "Two", {Line("SID: First."), Line("SID: Second."), Reply("Stay", "Two")}}}});
+    const auto linesShown = [this](std::size_t lines) {
+        return [=, this] { return History().size() == lines; };
+    };
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"the hand-over just read", linesShown(1)},
+        {"the line after it shown", linesShown(2)},
+        {"the next chapter begun", [this] { return Saved("path").ends_with("Two/"); }},
+        {"a line of it shown", linesShown(3)},
+    };
+    for (const auto& [moment, reached] : moments) {
+        Quit();
+        NewGame();
+        WaitUntil(reached);
+        Restart();
+        EXPECT_THAT(Replies(), ElementsAre("Stay")) << moment;
+        EXPECT_THAT(History(), ElementsAre("SID: Packing.", "SID: Y", "SID: First.", "SID: Second."))
+            << moment;
+    }
 }
 
 TEST_F(Timeline, PickingTheStoryAgainDoublesNothing) {
