@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/notify/notifications.h"
 #include "tests/support/captured_log.h"
@@ -95,6 +96,38 @@ TEST_F(NotifyingADesktop, ALaunchResumesWhatARebootInterrupted) {
     notifications.Resume();
     EXPECT_TRUE(NotifierLeaves());
     EXPECT_THAT(server.Shown(), ElementsAre("Missed"));
+}
+
+TEST_F(NotifyingADesktop, AFifoInTheFolderHoldsUpNeitherTheGameNorTheNotifier) {
+    create_directories(schedule);
+    ASSERT_EQ(mkfifo((schedule / "40.pending").c_str(), S_IRUSR | S_IWUSR), 0);
+    // As a launch does, in a process of its own, so that a wait fails the test instead of stalling it.
+    const auto launch = [this] {
+        notifications.Resume();
+        notifications.Schedule(41, In(0s, "Through"));
+    };
+    ASSERT_EQ(support::ChildProcess::Fork(launch).Wait(), 0);
+
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Through"));
+}
+
+TEST_F(NotifyingADesktop, ALinkInTheFolderIsNeitherReadNorWrittenThrough) {
+    undelivered.Schedule(5, In(0s, "Mine"));
+    support::WriteFile(folder / "elsewhere", "Kept");
+    create_symlink(folder / "elsewhere", schedule / "5.delivered");
+    undelivered.Schedule(6, In(0s, "Not mine"));
+    rename(schedule / "6.pending", folder / "6.pending");
+    create_symlink(folder / "6.pending", schedule / "6.pending");
+
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(5)));
+    EXPECT_EQ(notifications.Status(6), NotificationStatus::Unknown);
+    notifications.Resume();
+    ASSERT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Mine"));
+    EXPECT_EQ(notifications.Status(5), NotificationStatus::Delivered);
+    EXPECT_FALSE(is_symlink(schedule / "5.delivered"));
+    EXPECT_EQ(support::ReadFile(folder / "elsewhere"), "Kept");
 }
 
 TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {

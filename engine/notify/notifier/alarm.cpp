@@ -33,8 +33,9 @@ timespec ToTimespec(std::chrono::system_clock::time_point moment) {
 Alarm::Alarm(const std::filesystem::path& folder)
     : _timer(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC), "timerfd_create"),
       _changes(inotify_init1(IN_NONBLOCK | IN_CLOEXEC), "inotify_init1") {
-    Check(inotify_add_watch(_changes.Get(), folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE_SELF),
-          folder.c_str());
+    Check(
+        inotify_add_watch(_changes.Get(), folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVE_SELF),
+        folder.c_str());
 }
 
 void Alarm::SleepUntil(std::chrono::system_clock::time_point moment) {
