@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "bench/spread.h"
 #include "shell/persistence/keys.h"
 #include "shell/persistence/player_pref_manager.h"
 #include "tests/play/player.h"
@@ -90,20 +91,25 @@ void ExpectDrawing(benchmark::State& state, Watcher& watcher) {
 
 /// The frame in which a line is due: its bubble is made, saved, and drawn with the whole view moving up.
 void ShowLine(benchmark::State& state) {
+    const auto history = static_cast<std::size_t>(state.range(0));
     const auto count = static_cast<std::size_t>(state.max_iterations);
     std::vector lines(count, Line("Christina: Then somebody has been buying fuel, and carrying it up."));
     lines.insert(lines.begin(), kLongWait.front());
-    Watcher watcher(kLongHistory, std::move(lines));
+    Watcher watcher(static_cast<int>(history), std::move(lines));
     watcher.OpenChat();
     watcher.SkipAhead();
+    bench::Spread spread;
 
     for ([[maybe_unused]] auto iteration : state) {
+        spread.Start();
         watcher.SkipAhead();
         ExpectDrawing(state, watcher);
+        spread.Stop();
     }
-    if (watcher.History().size() != kLongHistory + count) {
+    if (watcher.History().size() != history + count) {
         state.SkipWithError("A line was not shown.");
     }
+    spread.Report(state);
 }
 
 /// One frame of waiting for a line.
@@ -137,7 +143,7 @@ void RedrawHistory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ShowLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowLine)->Arg(10)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChatFrame)->Arg(10)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawHistory)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
