@@ -14,7 +14,7 @@ public:
     Impl(std::filesystem::path path, std::chrono::milliseconds retryInterval)
         : _path(std::move(path)), _retryInterval(retryInterval) {
         try {
-            _settings = open().Read();
+            _settings = open();
             _loaded = true;
         } catch (const AlreadyRunning&) {
             throw;
@@ -39,10 +39,31 @@ public:
         }
     }
 
-    /// The settings, for a caller that is about to change `key`.
+    /// The settings, for a caller that is about to change `key` in some other way than by appending.
     Settings& Change(std::string_view key) {
         _changed.emplace(key);
+        if (const auto appended = _appended.find(key); appended != _appended.end()) {
+            _appended.erase(appended);
+        }
         return _settings;
+    }
+
+    /// Adds `text` to the end of a text, which the file can then store as a piece of its own.
+    void Append(std::string_view key, std::string_view text) {
+        const auto setting = _settings.find(key);
+        auto* value = setting == _settings.end() ? nullptr : std::get_if<std::string>(&setting->second);
+        if (value == nullptr) {
+            Set<std::string>(key, text);
+            return;
+        }
+        if (text.empty()) {
+            return;
+        }
+        // Whatever changed the text before in this commit, it must be written whole.
+        if (_changed.emplace(key).second) {
+            _appended.emplace(key, value->size());
+        }
+        *value += text;
     }
 
     void Wipe() {
@@ -56,6 +77,7 @@ public:
         }
         // A retry writes everything, so these need not be kept for it.
         _changed.clear();
+        _appended.clear();
         _wiped = false;
     }
 
@@ -71,7 +93,8 @@ public:
 private:
     bool hasChanges() const { return _wiped || !_changed.empty(); }
 
-    SaveFile& open() {
+    /// Reads the save, having opened it.
+    Settings open() {
         std::filesystem::create_directories(std::filesystem::absolute(_path).parent_path());
         if (!_lock) {
             _lock = posix::TryLock(_path.string() + ".lock");
@@ -80,13 +103,19 @@ private:
             throw AlreadyRunning();
         }
         try {
-            return _file.emplace(SaveFile::Open(_path));
+            return emplaceFile();
         } catch (const SaveDamaged& damage) {
             _movedAside = SaveFile::MoveAside(_path);
             LogError("The save is damaged (" + std::string(damage.what()) + ") and was moved to " +
                      _movedAside->string());
-            return _file.emplace(SaveFile::Open(_path));
+            return emplaceFile();
         }
+    }
+
+    Settings emplaceFile() {
+        SaveFile::Opened opened = SaveFile::Open(_path);
+        _file.emplace(std::move(opened.file));
+        return std::move(opened.settings);
     }
 
     void loadReadOnly() {
@@ -105,7 +134,7 @@ private:
             } else if (_wiped) {
                 _file->Replace(_settings);
             } else {
-                _file->Update(_settings, _changed);
+                _file->Update(_settings, _changed, _appended);
             }
             _failure.reset();
         } catch (const std::runtime_error& error) {
@@ -114,13 +143,13 @@ private:
     }
 
     SaveFile& reopen() {
-        SaveFile& file = open();
+        const Settings found = open();
         // Days of play that were out of reach at launch must not give way to the blank game begun since.
-        if (!_loaded && !file.Read().empty()) {
+        if (!_loaded && !found.empty()) {
             throw std::runtime_error("an earlier save has become readable; restart the game to continue it");
         }
         _loaded = true;
-        return file;
+        return *_file;
     }
 
     void fail(const std::runtime_error& error) {
@@ -142,6 +171,7 @@ private:
     Settings _settings;
     bool _loaded = false;  ///< The settings stem from the file.
     SettingKeys _changed;
+    Appended _appended;  ///< Those of `_changed` that have only grown.
     bool _wiped = false;
 
     std::optional<std::string> _failure;
@@ -188,11 +218,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::AppendString(std::string_view key, std::string_view text) {
-    if (_impl->Find<std::string>(key) == nullptr) {
-        SetString(key, text);
-    } else {
-        std::get<std::string>(_impl->Change(key).find(key)->second) += text;
-    }
+    _impl->Append(key, text);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <thread>
+#include <variant>
 
+#include "engine/core/text.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/settings_store.h"
 #include "tests/support/captured_log.h"
@@ -21,9 +24,11 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 using support::ReadFile;
 using support::WriteFile;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::SizeIs;
+using testing::StartsWith;
 
 /// No file can grow beyond 64 KB while this lives.
 class FullDisk {
@@ -42,6 +47,17 @@ private:
     rlimit _before{};
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+fs::path LogOf(const fs::path& save) {
+    return save.string() + "-wal";
+}
+
+/// What the `sqlite3` program finds in a table, a row to an element and the columns joined by "|".
+std::vector<std::string> Rows(const fs::path& save, const std::string& query) {
+    const std::string rows = support::RunProgram({"sqlite3", "-newline", "\x1e", save, query});
+    const auto lines = Split(rows, "\x1e");
+    return {lines.begin(), lines.end() - 1};
+}
 
 /// Leaves a folder and its files only the given permissions, in a way that binds root too.
 class Restricted {
@@ -82,6 +98,12 @@ protected:
     const fs::path save = folder / "new folder?" / "save.db";
     const std::string history = std::string(200'000, 'x');
 };
+
+/// A chat line of 60 bytes that tells which it is.
+std::string Numbered(int number) {
+    std::string line = "@@SID))yes " + std::to_string(number) + " ";
+    return line.append(60 - line.size(), '.');
+}
 
 TEST_F(Store, KeepsWhatWasCommittedAndNothingElse) {
     const std::string awkward = "Zoë's \0 \xff"s;
@@ -164,6 +186,205 @@ TEST_F(Store, AKillLeavesSomeWholeFrame) {
         const SettingsStore store(save);
         ASSERT_GE(store.GetInt("frame"), committed);
         ASSERT_EQ(store.GetString("dialogs").size(), store.GetInt("frame") * kLineLength);
+    }
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, ASaveOfAnEarlierBuildLoadsWholeAndPlaysOn) {
+    fs::create_directories(save.parent_path());
+    fs::copy_file(TOLVANE_EARLIER_SAVE, save);
+    const auto rows = Rows(save, "SELECT key, typeof(value), value FROM settings");
+    ASSERT_THAT(rows, SizeIs(22));
+    std::string dialogs;
+    {
+        SettingsStore store(save);
+        EXPECT_FALSE(store.DamagedSave());
+        for (const std::string& row : rows) {
+            const auto columns = Split(row, "|");
+            ASSERT_THAT(columns, SizeIs(3)) << row;
+            const std::string key(columns[0]);
+            EXPECT_TRUE(store.HasKey(key)) << key;
+            if (columns[1] == "integer") {
+                EXPECT_EQ(store.GetInt(key, -1), std::stoi(std::string(columns[2]))) << key;
+            } else {
+                EXPECT_EQ(store.GetString(key, "missing"), columns[2]) << key;
+            }
+        }
+        dialogs = store.GetString("dialogs");
+        EXPECT_THAT(dialogs, StartsWith("@@System))Good morning, Sam."));
+        for (int line = 0; line < 100; ++line) {
+            store.AppendString("dialogs", Numbered(line));
+            dialogs += Numbered(line);
+            store.SetInt("lastdialogindex", line);
+            store.Commit();
+        }
+        store.SetString("lastpassage", "Clem Side track GO");
+        store.Commit();
+    }
+    const SettingsStore store(save);
+    EXPECT_TRUE(store.GetString("dialogs") == dialogs);
+    EXPECT_EQ(store.GetString("lastpassage"), "Clem Side track GO");
+    EXPECT_EQ(store.GetInt("introText"), 1);
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, TextsGrownPieceByPieceReadBackWhole) {
+    // Whatever is done to them, and however often the game is closed, the texts read as in a plain map.
+    std::mt19937 random(3);
+    const std::vector<std::string> keys = {"dialogs", "path"};
+    const auto text = [&random](std::size_t length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += static_cast<char>(random() % 256);
+        }
+        return text;
+    };
+    using Value = std::variant<int, std::string>;
+    std::map<std::string, Value> saved;
+    std::map<std::string, Value> playing;
+    auto store = std::make_unique<SettingsStore>(save);
+    for (int step = 0; step < 3000; ++step) {
+        const std::string& key = keys[random() % keys.size()];
+        const unsigned choice = random() % 1000;
+        if (choice < 1) {
+            store->DeleteAll();
+            playing.clear();
+        } else if (choice < 4) {
+            store->DeleteKey(key);
+            playing.erase(key);
+        } else if (choice < 9) {
+            const std::string value = text(random() % 3000);
+            store->SetString(key, value);
+            playing[key] = value;
+        } else if (choice < 12) {
+            store->SetInt(key, 7);
+            playing[key] = 7;
+        } else if (choice < 600) {
+            const std::string more = text(random() % 400);
+            store->AppendString(key, more);
+            auto* grown = std::get_if<std::string>(&playing[key]);
+            playing[key] = grown != nullptr ? *grown + more : more;
+        } else if (choice < 980) {
+            store->Commit();
+            saved = playing;
+        } else {
+            store.reset();
+            store = std::make_unique<SettingsStore>(save);
+            playing = saved;
+            for (const std::string& each : keys) {
+                const auto value = saved.find(each);
+                ASSERT_EQ(store->HasKey(each), value != saved.end()) << each << " at step " << step;
+                const Value read = value == saved.end() || value->second.index() == 1
+                                       ? Value(store->GetString(each))
+                                       : Value(store->GetInt(each, -1));
+                ASSERT_TRUE(read == (value != saved.end() ? value->second : Value("")))
+                    << each << " at step " << step;
+            }
+        }
+    }
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, AnAppendWritesOnlyWhatItAdds) {
+    SettingsStore store(save);
+    store.SetString("dialogs", history);
+    store.Commit();
+    const auto before = fs::file_size(LogOf(save));
+    constexpr int kLines = 20;
+    for (int line = 0; line < kLines; ++line) {
+        store.AppendString("dialogs", Numbered(line));
+        store.SetInt("lastdialogindex", line);
+        store.Commit();
+    }
+    // A line and an integer touch a page or two of each table, and never the pages of the whole history.
+    constexpr std::uintmax_t kMostPagesALine = 6;
+    EXPECT_LT(fs::file_size(LogOf(save)) - before, kLines * kMostPagesALine * 4096);
+    EXPECT_THAT(Rows(save, "SELECT length(value) FROM settings WHERE key = 'dialogs'"),
+                ElementsAre(std::to_string(history.size())));
+}
+
+TEST_F(Store, ADamagedPieceIsNeverReadAsText) {
+    const std::vector<std::string> damages = {
+        "UPDATE appended SET piece = substr(piece, 1, 20) WHERE rowid = 2",
+        "UPDATE appended SET piece = replace(piece, 'yes', 'no!')",
+        "UPDATE appended SET piece = CAST(piece AS BLOB)",
+        "UPDATE settings SET value = 7 WHERE key = 'dialogs'",
+        "DELETE FROM settings WHERE key = 'dialogs'",
+        "ALTER TABLE appended DROP COLUMN checksum",
+    };
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(save.parent_path());
+        SaveAGame();
+        {
+            SettingsStore store(save);
+            for (int line = 0; line < 3; ++line) {
+                store.AppendString("dialogs", Numbered(line));
+                store.Commit();
+            }
+        }
+        support::RunProgram({"sqlite3", save, damage});
+        log.complaints.clear();
+
+        const SettingsStore store(save);
+        EXPECT_TRUE(store.DamagedSave());
+        EXPECT_FALSE(store.HasKey("dialogs"));
+        EXPECT_FALSE(store.HasKey("trust"));
+        ASSERT_THAT(log.complaints, SizeIs(1));
+        EXPECT_THAT(log.complaints[0], HasSubstr("damaged"));
+    }
+}
+
+TEST_F(Store, ASaveOfAnotherPageSizeIsJudgedByItsOwn) {
+    SaveAGame();
+    support::RunProgram({"sqlite3", save, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM"});
+    // A page more until the file is no whole number of pages of the usual size.
+    for (int pad = 0; fs::file_size(save) % 4096 == 0; ++pad) {
+        support::RunProgram(
+            {"sqlite3", save,
+             "INSERT INTO settings VALUES ('pad" + std::to_string(pad) + "', zeroblob(1000))"});
+    }
+    {
+        const SettingsStore store(save);
+        EXPECT_FALSE(store.DamagedSave());
+        EXPECT_EQ(store.GetInt("trust"), 4);
+        EXPECT_TRUE(store.GetString("dialogs") == history);
+    }
+    const std::string sound = ReadFile(save);
+    WriteFile(save, sound.substr(0, sound.size() - 1000));
+    EXPECT_TRUE(SettingsStore(save).DamagedSave());
+}
+
+TEST_F(Store, AKillDuringACommitLeavesTheHistoryOfTheCommitBeforeOrAfter) {
+    SaveAGame();
+    const auto playForever = [this] {
+        SettingsStore store(save);
+        for (int line = store.GetInt("frame") + 1;; ++line) {
+            store.AppendString("dialogs", Numbered(line));
+            store.SetInt("frame", line);
+            store.Commit();
+            std::cout << line << std::endl;
+        }
+    };
+    std::mt19937 random(2);
+    std::string dialogs = history;
+    for (int round = 0; round < 30; ++round) {
+        auto game = support::ChildProcess::Fork(playForever);
+        game.FirstLine();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+        game.Kill();
+        const std::string output = game.Output();
+        const auto reported = Split(output, "\n");
+        const int committed = std::stoi(std::string(reported.at(reported.size() - 2)));
+
+        const SettingsStore store(save);
+        const int frame = store.GetInt("frame");
+        ASSERT_TRUE(frame == committed || frame == committed + 1) << frame << " after " << committed;
+        for (int line = static_cast<int>((dialogs.size() - history.size()) / 60) + 1; line <= frame; ++line) {
+            dialogs += Numbered(line);
+        }
+        ASSERT_EQ(store.GetString("dialogs").size(), dialogs.size());
+        ASSERT_TRUE(store.GetString("dialogs") == dialogs);
     }
     EXPECT_THAT(log.complaints, SizeIs(0));
 }
