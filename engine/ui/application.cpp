@@ -1,10 +1,19 @@
 #include "engine/ui/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QStyleHints>
+#include <QWindow>
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/ui/qt/row_stack.h"
 #include "engine/ui/qt/stencil.h"
@@ -24,6 +33,40 @@ void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
         std::fprintf(stderr, "%s\n", NoDisplay().what());
         std::_Exit(EXIT_FAILURE);
     }
+}
+
+constexpr std::array kEndSignals{SIGTERM, SIGINT};
+
+/// A pipe from the signal handler, which may do next to nothing, to the event loop, which does the rest.
+std::array<int, 2> gEndPipe{-1, -1};
+
+void NoteEndRequest(int) {
+    const int saved = errno;
+    const char byte = 0;
+    [[maybe_unused]] const auto written = write(gEndPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void HandleEndSignals(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kEndSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+/// Closes every window, as the player would, which ends the event loop and with it the program.
+void EndAsAsked() {
+    std::array<char, 16> bytes{};
+    while (read(gEndPipe[0], bytes.data(), bytes.size()) > 0) {
+    }
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        window->close();
+    }
+    // A hidden window closes without ending the loop.
+    QCoreApplication::quit();
 }
 
 }  // namespace
@@ -49,10 +92,23 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     qmlRegisterType<RoundedBox>("Engine.Native", 1, 0, "RoundedBox");
     qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
     qmlRegisterType<Stencil>("Engine.Native", 1, 0, "Stencil");
+
+    if (pipe2(gEndPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+        _endRequests = std::make_unique<QSocketNotifier>(gEndPipe[0], QSocketNotifier::Read);
+        QObject::connect(_endRequests.get(), &QSocketNotifier::activated, EndAsAsked);
+        HandleEndSignals(NoteEndRequest);
+    }
 }
 
 Application::~Application() {
     QCoreApplication::sendPostedEvents();  // Lets the animations of the last window wind down.
+    if (_endRequests) {
+        HandleEndSignals(SIG_DFL);
+        _endRequests.reset();
+        for (int& end : gEndPipe) {
+            close(std::exchange(end, -1));
+        }
+    }
 }
 
 std::string Application::programFolder() const {

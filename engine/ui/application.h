@@ -5,6 +5,7 @@
 #include <string>
 
 class QGuiApplication;
+class QSocketNotifier;
 
 namespace engine::ui {
 
@@ -14,6 +15,8 @@ public:
 };
 
 /// The program's connection to the display. It comes before any window and outlives them all.
+/// While it lives, SIGTERM and SIGINT close the windows, so that the program ends as when the player
+/// closes them.
 class Application {
 public:
     /// `name` is also that of the program's desktop entry. Throws `NoDisplay`.
@@ -28,6 +31,7 @@ private:
     int _argumentCount = 1;
     char* _arguments[2];
     std::unique_ptr<QGuiApplication> _application;
+    std::unique_ptr<QSocketNotifier> _endRequests;
 };
 
 }  // namespace engine::ui

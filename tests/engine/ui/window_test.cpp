@@ -5,7 +5,9 @@
 #include <mutex>
 #include <set>
 
+#include "engine/store/settings_store.h"
 #include "tests/engine/ui/stage.h"
+#include "tests/support/child_process.h"
 #include "tests/support/eventually.h"
 #include "tests/support/notification_server.h"
 
@@ -149,6 +151,37 @@ TEST(Program, WithNoDisplayItSaysSoInOneLineAndFails) {
         EXPECT_EQ(game.Output() + game.Errors(), "There is no display to open a window on.\n");
     }
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST(Program, EndsOnTermOrInterruptAsOnAClosedWindowWithTheWholeSaveInItsFile) {
+    namespace fs = std::filesystem;
+    const std::string history(200'000, 'x');
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const support::TemporaryFolder data;
+        const support::ScopedVariable home("XDG_DATA_HOME", data.Path());
+        const support::ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+        const support::ScopedVariable sound("SDL_AUDIODRIVER", "dummy");
+        const fs::path save = data / "tolvane" / "save.db";
+        const fs::path log = save.string() + "-wal";
+        {
+            SettingsStore store(save);
+            store.SetInt("privacy", 1);
+            store.SetString("dialogs", history);
+            store.Commit();
+        }
+        auto game = support::ChildProcess::Start({TOLVANE_GAME});
+        // The game opens its save after it has begun to listen for the signals.
+        ASSERT_TRUE(support::Eventually([&] { return fs::exists(log) || !game.IsRunning(); }));
+        EXPECT_EQ(game.Kill(signal), EXIT_SUCCESS) << game.Errors();
+        EXPECT_FALSE(fs::exists(log));
+
+        const support::TemporaryFolder copy;
+        fs::copy_file(save, copy / "save.db");
+        const SettingsStore alone(copy / "save.db");
+        EXPECT_EQ(alone.GetInt("privacy"), 1);
+        EXPECT_TRUE(alone.GetString("dialogs") == history);
+    }
 }
 
 }  // namespace
