@@ -223,7 +223,7 @@ Scene Ridge() {
         {344, "Stay and look A", {
             Line("Christina: Yes. Thank you. Maybe I'll find something I can use against them, or a sign that Mom went somewhere safer."),
             Line("Christina: Where should I look?"),
-            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
+            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@"),
             Reply("The wreck. Something left it in that state.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
         }},
 
@@ -231,7 +231,7 @@ Scene Ridge() {
             Line("Christina: It's not a waste of time to know what I'm walking into. It's called not dying."),
             Line("Christina: I'll go down. I know I have to, eventually. Just not before I've turned over everything up here."),
             Line("Christina: So are you going to sulk, or are you going to tell me where to look?"),
-            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=First Building Visit)then(Hide)@"),
+            Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@"),
             Reply("The wreck. Something left it in that state.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
         }},
 

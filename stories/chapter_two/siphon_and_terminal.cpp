@@ -227,7 +227,7 @@ Scene SiphonAndTerminal() {
             Directive("@wait(5Sec)@"),
             Line("Christina: Hey, have you ever heard of them? The Red Horse Tribe?@if(ElysiumSam=1)then(Show)@ "),
             Reply("How would I have heard of them?", "RHT Sam", "@if(ElysiumSam=1)then(Show)@"),
-            Reply("Go up to the ridge and look for signs of this tribe.", "Walk Ridge 1st Visit"),
+            Reply("Go up to the ridge and look for signs of this tribe.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)@"),
             Reply("You hoped for more than this. How do you feel?", "Feel", "@set(Trust+1)@ "),
             Reply("I agree about the town. It is time.", "Leave Area", "@if(Town=1)then(Show)@"),
             Breaks(2),

@@ -5,6 +5,7 @@
 namespace play {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -92,6 +93,22 @@ TEST_F(ChapterPlay, OpeningTheHatchGoesBackToWhatChapterTwoBeganWith) {
     EXPECT_THAT(Replies(), Not(IsEmpty()));
     EXPECT_EQ(Saved("path"), "Ch 2 Begin/");
     EXPECT_EQ(StoryParameters(), handedOver);
+}
+
+class SearchingAgain : public ChapterPlay, public testing::WithParamInterface<const char*> {};
+
+// Either way into the building passes the blood, and the town is seen only from the ridge.
+TEST_P(SearchingAgain, AfterTheRidgeOffersOnlyThePlaceNotYetSearched) {
+    PlayThrough({"1st Building Entry", GetParam()});
+    EXPECT_THAT(Replies(), ElementsAre("The wreck. Something left it in that state."));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterTwo, SearchingAgain, testing::Values("Stay and look A", "Stay and look B"));
+
+TEST_F(ChapterPlay, TheBroadcastAfterTheRidgeSendsHerToTheTownNotBackUpTheRidge) {
+    PlayThrough({"Viewing Rifle", "RHT Intro 2"});
+    EXPECT_THAT(Replies(), AllOf(Contains("I agree about the town. It is time."),
+                                 Not(Contains("Go up to the ridge and look for signs of this tribe."))));
 }
 
 }  // namespace
