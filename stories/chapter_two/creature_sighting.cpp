@@ -108,7 +108,7 @@ Scene CreatureSighting() {
             Line("Christina: You're right. Bye, poor deer."),
             Line("Christina: And I'm not volunteering to be the next deer."),
             Directive("@set(Steps=1)@"),
-            Line("Christina: Our leaders called the war a sacrifice. You can't sacrifice what isn't yours. Anyway, there's a cliff ahead. I'll find a cave to sleep in."),
+            Line("Christina: There's a cliff just ahead, and cliffs have caves. I'll find one with a narrow mouth, crawl to the back of it, and sleep like a rock."),
             Line("Christina: The town can wait. It's pitch dark."),
             Reply("Be careful, there might be more of those creatures.", "SID Mutated Life A"),
             Reply("Okay, just hurry up.", "SID Mutated Life A"),

@@ -33,7 +33,7 @@ Scene EveningEndings() {
             Reply("Go quickly, while it is busy eating.", "SID Mutated Life A"),
         }},
 
-        // If Sam hurried her on, she has said only a few words about her leaders and their sacrifice.
+        // If Sam hurried her on, her leaders came up only at the wreck, which every evening on the hill has passed.
         {282, "SID Mutated Life A", {
             Line("SID: An observation, Sam, while she walks. Christina =Fervent."),
             Line("SID: She was taught to trust her leaders, as you were. Her Opinion Of Them =Unfit For The Archive."),
