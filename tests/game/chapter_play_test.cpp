@@ -97,7 +97,7 @@ TEST_F(ChapterPlay, OpeningTheHatchGoesBackToWhatChapterTwoBeganWith) {
 
 class SearchingAgain : public ChapterPlay, public testing::WithParamInterface<const char*> {};
 
-// Either way into the building passes the blood, and the town is seen only from the ridge.
+// She searched the building through its first way in, so only the wreck is left to offer.
 TEST_P(SearchingAgain, AfterTheRidgeOffersOnlyThePlaceNotYetSearched) {
     PlayThrough({"1st Building Entry", GetParam()});
     EXPECT_THAT(Replies(), ElementsAre("The wreck. Something left it in that state."));
@@ -105,6 +105,7 @@ TEST_P(SearchingAgain, AfterTheRidgeOffersOnlyThePlaceNotYetSearched) {
 
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, SearchingAgain, testing::Values("Stay and look A", "Stay and look B"));
 
+// Once she has seen the town from the ridge, the broadcast sends her down to it and not up again.
 TEST_F(ChapterPlay, TheBroadcastAfterTheRidgeSendsHerToTheTownNotBackUpTheRidge) {
     PlayThrough({"Viewing Rifle", "RHT Intro 2"});
     EXPECT_THAT(Replies(), AllOf(Contains("I agree about the town. It is time."),
