@@ -285,14 +285,14 @@ Scene SiphonAndTerminal() {
 
         {134, "SID Keep Track", {
             Line("Christina: Thanks, Sam. Today would've been a lot worse with nobody to scream at. Talk soon."),
-            Line("SID: I will watch her steps all the way down. I have grown used to that small light."),
+            Line("SID: I will count her steps all the way down. I have grown used to that small light."),
             Reply("Thank you, SID. I must go to Sunset Worship.", "Clem check in End of Day"),
             Reply("And I must go and bow to a sunset, for all the good it does.", "Clem check in End of Day"),
         }},
 
         {135, "SID Keep Track B", {
             Line("Christina: Yep. Hurrying. Bye."),
-            Line("SID: I will watch her steps all the way down. I have grown used to that small light."),
+            Line("SID: I will count her steps all the way down. I have grown used to that small light."),
             Reply("Thank you, SID. I am off to Sunset Worship. Message me if anything happens.", "Clem check in End of Day"),
             Reply("I will be at Sunset Worship. Message me whether anything happens or not.", "Clem check in End of Day"),
         }},
