@@ -18,7 +18,7 @@ Scene SidInstallation() {
         {338, "Intro to SID", {
             Reply("First, the warehouse. I must know whether SID, my secret, managed to update.", "Accessing Warehouse"),
             Blank(),
-            Reply("If my A.I. failed its update, the Monitoring Package will find it, and SID will be recycled tonight.", "Accessing Warehouse"),
+            Reply("If my A.I. failed its update, today's mainframe updates will find it, and SID will be recycled tonight.", "Accessing Warehouse"),
         }},
 
         {17, "Accessing Warehouse", {
