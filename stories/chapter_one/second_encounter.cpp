@@ -162,7 +162,7 @@ Scene SecondEncounter() {
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
             Line("Christina: Because you didn't exactly pass my trust test, and here I am talking to you anyway."),
-            Line("Christina: Whatever you said before, no bunker's been heard from in a century. I'd sooner believe you're an alien."),
+            Line("Christina: No other bunker has made a sound in a century. Honestly, I'd sooner believe in an alien than a neighbor."),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
