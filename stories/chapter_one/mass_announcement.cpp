@@ -142,7 +142,7 @@ Scene MassAnnouncement() {
         }},
 
         {121, "Onaiau Mass Announcement B", {
-            Line("System: Hierarch Announcement =Incoming. Attendance =Universal"),
+            Line("System: Hierarch Announcement =Incoming. Attendance =Universal. Private Channels =Held"),
             Directive("@music(HiTrack)@"),
             Line("HI-COUNCIL: Children of every caste, set down what you carry. The Council speaks."),
             Directive("@wait(4Sec)@"),
