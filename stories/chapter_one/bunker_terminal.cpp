@@ -127,7 +127,7 @@ Scene BunkerTerminal() {
         // A section that Sam has left cannot be opened again.
         {297, "Error", {
             Line("SID: Section =Unreachable"),
-            Line("SID: It malfunctioned as I opened it. This machine is very old, Sam. I think that was its last time."),
+            Line("SID: It malfunctions the moment I open it. This machine is very old, Sam, and that section has had its last day."),
             Reply("Show me the Bunker Systems.", "Bunker Systems", "@if(PathContains=Bunker Systems)then(Hide)@"),
             Reply("Review Commander Log Archive.", "Log Library", "@if(PathContains=Log Library)then(Hide)@"),
             Reply("Can you access the unread messages?", "Past 7 day messages", "@if(PathContains=Past 7 day messages)then(Hide)@"),
