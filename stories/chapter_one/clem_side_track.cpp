@@ -108,7 +108,7 @@ Scene ClemSideTrack() {
         // All three roads to the game over meet here (defiance, high Suspicion, unfinished work), so she
         // names no offense. The name differs from the one above only by its capital T.
         {33, "Clem Side Track GO", {
-            Line("HI-CLEM: Hush now. There is nothing left to explain, and nothing you need understand. I am sorry, Sam."),
+            Line("HI-CLEM: Hush now. It is too late for explaining, and there is nothing you need understand. I am sorry, Sam."),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
             Reply("Clementine, I can explain.", "Back to very Beginning"),
             Reply("You wouldn't dare.", "Back to very Beginning"),
