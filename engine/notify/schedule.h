@@ -11,7 +11,8 @@
 namespace engine {
 
 /// The folder through which the game and the notifier talk: a file `ID.pending` for each notification to
-/// come, and an empty `ID.delivered` for each that was shown. Failures are `std::system_error`s.
+/// come, and an empty `ID.delivered` for each that was shown, each written in the folder `new` and renamed
+/// into place. Only regular files count. Failures are `std::system_error`s.
 class NotificationSchedule {
 public:
     struct Entry {
