@@ -50,7 +50,7 @@ Scene TowerBuilding() {
             Line("Christina: Big, red and done by hand. Either it's a warning, or somebody's really proud of their horse."),
             Directive("@set(Steps=0)@"),
             Directive("@wait(2Sec)@"),
-            Line("Christina: Random, but... you are a person, right? Not a voice I made up so I'd have company?"),
+            Line("Christina: Random, but... you do have a face, right? Somewhere on the other end of all this?"),
             Line("Christina: Forget I asked. That's a terrible thing to find out in front of a haunted building."),
             Directive("@set(Steps=1)@"),
             Line("Christina: If Mom saw this, she'd have gone looking for whoever made it. That's a reason. I like her having a reason."),
