@@ -7,7 +7,7 @@ Scene EveningCheckIn() {
     return {
         {89, "Clem check in End of Day", {
             Line("SID: Destination =Sunset Worship. Try to look uplifted."),
-            Line("SID: I will keep silent until the last chant and notify you on your return."),
+            Line("SID: If anything happens, you will hear of it. If not, I will notify you when the last chant ends."),
             Directive("@wait(45min)##notification(I detect you are done with Worship.)@"),
             Line("SID: Welcome back, Sam. Christina =Moving. She has covered a good deal of ground, and her daylight is nearly gone."),
             Line("SID: Shall I reach out to her?"),
