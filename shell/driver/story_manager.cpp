@@ -252,7 +252,12 @@ void StoryManager::DoStoryLink(const DialogPtr& dialog) {
 
 void StoryManager::ChapterStart(int index) {
     statsManager->Victory();
-    _chapterChange = StartRoutine(LoadStory(index));
+    handOver(index);
+}
+
+void StoryManager::handOver(int index) {
+    _handingOverTo = validStory(index);
+    _chapterChange = StartRoutine(LoadStory(_handingOverTo));
 }
 
 engine::Routine StoryManager::LoadStory(int index) {

@@ -146,6 +146,7 @@ private:
     std::optional<int> storyOfClass(std::string_view className) const;
     void loadChapter(std::string_view className);
     void takeUpHandOver(std::string_view className);
+    void handOver(int index);
     void changeMusic(std::string_view name);
     engine::Routine fadeMusicTo(float volume);
 
@@ -162,6 +163,7 @@ private:
     bool _replaying = false;
     Dialogs _playedBack;
     engine::RoutineHandle _chapterChange;
+    int _handingOverTo = 0;  ///< The story that the hand-over under way begins.
 
     engine::AudioSource* audioSource = nullptr;
     engine::RoutineHandle musicPlayer;

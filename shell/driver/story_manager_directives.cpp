@@ -79,7 +79,7 @@ void StoryManager::loadChapter(std::string_view className) {
 /// snapshot has been taken, and the next story has yet to begin or the countdown to be shown.
 void StoryManager::takeUpHandOver(std::string_view className) {
     if (const auto index = storyOfClass(className)) {
-        _chapterChange = StartRoutine(LoadStory(*index));
+        handOver(*index);
     } else {
         dateConversion->OpenButton();
     }

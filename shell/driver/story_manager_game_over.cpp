@@ -26,10 +26,12 @@ void StoryManager::GameOver() {
     gameOver.SetActive(true);
     guiManager->StopCallingBack();
     story = nullptr;
+    // The snapshot of a hand-over under way is that of the next story's start, so the game takes up there.
+    const int currentStory =
+        _chapterChange.IsRunning() ? _handingOverTo : Prefs().GetInt(keys::kCurrentStory);
     _chapterChange.Stop();
 
     // The player's place in any other story, and the chat that it has told, have no part in this defeat.
-    const int currentStory = Prefs().GetInt(keys::kCurrentStory);
     std::vector<resume_point::Parked> elsewhere;
     for (int index = chapterCount; index < std::ssize(stories); ++index) {
         elsewhere.push_back(resume_point::ReadParked(index));

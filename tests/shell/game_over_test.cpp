@@ -82,6 +82,27 @@ TEST_F(GameOver, AReplyThatEndsTheGameStillLeadsWhereItPoints) {
     EXPECT_THAT(History(), ElementsAre("SID: Beyond."));
 }
 
+TEST_F(GameOver, DuringAHandOverItGoesBackToTheStartOfTheChapterHandedTo) {
+    UseChapters({{{1, "One", {Line("SID: First.@set(Trust=5)@"), Reply("On", "Packing")}},
+                  {2, "Packing", {Line("SID: Packing.@LoadChapter(chapter2)@"), Directive("@GameOver()@")}}},
+                 {{1, "Two", {Line("SID: Second."), Reply("Stay", "Two")}}}});
+    for (const bool killedInTheFade : {false, true}) {
+        Quit();
+        NewGame();
+        Choose("On");
+        WaitUntil([this] { return Shown("Cover") && Shown("Cover").GetFloat("opacity") > 0; });
+        if (killedInTheFade) {
+            Restart();
+        } else {
+            AwaitGameStart();
+        }
+        // The snapshot taken at the hand-over is that of the next chapter's start.
+        EXPECT_THAT(Replies(), ElementsAre("Stay")) << killedInTheFade;
+        EXPECT_THAT(History(), ElementsAre("SID: Second.")) << killedInTheFade;
+        EXPECT_EQ(Parameter("trust"), 5) << killedInTheFade;
+    }
+}
+
 TEST_F(GameOver, NeitherAnotherDirectiveOfItsLineNorAReplyDuringTheFadeStartsASecondOne) {
     UseChapters({{{1,
                    "One",
