@@ -156,7 +156,7 @@ Scene SiphonAndTerminal() {
             Line("Christina: The ridge? Really? It's a view, Sam. It'll still be there in an hour."),
             Line("Christina: Mom was in that building. Getting the generator going seems like a better way to find her than sightseeing."),
             Reply("From up there you may see where she went. The ridge.", "Walk Ridge 1st Visit"),
-            Reply("You have persuaded me. Go to the wreck for fuel.", "First Wreck Visit"),
+            Reply("You have persuaded me. Go to the wreck for fuel.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
         }},
 
         {99, "Revisit Wreck", {

@@ -112,5 +112,12 @@ TEST_F(ChapterPlay, TheBroadcastAfterTheRidgeSendsHerToTheTownNotBackUpTheRidge)
                                  Not(Contains("Go up to the ridge and look for signs of this tribe."))));
 }
 
+// After the hatch she has been to the wreck, so the ridge's detour cannot send her there as if for the first
+// time.
+TEST_F(ChapterPlay, TheRidgeAfterTheHatchLeadsNoMoreToTheWreckAsIfNew) {
+    PlayThrough({"Grabbing Siphon Hatch", "Go to Ridge"});
+    EXPECT_THAT(Replies(), ElementsAre("From up there you may see where she went. The ridge."));
+}
+
 }  // namespace
 }  // namespace play

@@ -78,7 +78,7 @@ TEST_F(ChapterText, NothingIsMissing) {
         {"HI-CLEM", 156}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{
-        {"passages", 344}, {"links", 793}, {"directives", 1037}, {"blanks", 10},
+        {"passages", 344}, {"links", 793}, {"directives", 1038}, {"blanks", 10},
         {"Christina", 1238}, {"SID", 107}, {"System", 5}, {"HI-CLEM", 65}}));
     // clang-format on
 }
