@@ -51,7 +51,7 @@ Scene CreatureSighting() {
             Line("Christina: Which is nice, because I'm up here."),
             Directive("@music(MainTrack)@"),
             Directive("@wait(3sec)@"),
-            Line("Christina: Maybe it's an old machine?"),
+            Line("Christina: This close, it almost sounds like a machine. A really angry one."),
             Directive("@wait(2sec)@"),
             Line("Christina: Wait, no. There's something moving around in that fog."),
             Directive("@wait(5sec)@"),
