@@ -37,7 +37,7 @@ Scene Wreck() {
         }},
 
         {46, "Wreck Intro B", {
-            Line("Christina: How? They're in the history lessons, under Things We Don't Miss. Did Elysium just let you skip school?@if(ElysiumSam=1)then(Show)@"),
+            Line("Christina: How? They're in half the nature videos, under Things We Don't Miss. Did Elysium just let you skip school?@if(ElysiumSam=1)then(Show)@"),
             Line("Christina: Right. Different planet. I keep forgetting, you're so good at being annoying in my language.@if(AlienSam=1)then(Show)@"),
             Line("Christina: Never mind the spider part. The important part is that it's HUGE. One foot is bigger than my bed."),
             Line("Christina: It's been shot to pieces and it isn't moving. But I can hear a motor clicking somewhere inside.@set(Steps=0)@ "),
