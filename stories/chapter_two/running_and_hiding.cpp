@@ -150,7 +150,7 @@ Scene RunningAndHiding() {
         }},
 
         {259, "Stick throw", {
-            Line("Christina: I don't know, Sam. I don't KNOW."),
+            Line("Christina: my hand's shaking so hard I can barely hold anything"),
             Directive("@wait(4sec)@"),
             Line("Christina: the stick. I'm doing the stick. way off to the side, so we both get a chance"),
             Directive("@wait(3sec)@"),
