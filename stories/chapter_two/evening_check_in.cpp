@@ -96,7 +96,7 @@ Scene EveningCheckIn() {
             Line("SID: She was already composing. Message from Christina =Incoming."),
             Directive("@wait(3sec)@"),
             Directive("@music(FearTrack)@"),
-            Line("Christina: Oh good, you're back. Um. Don't read anything into this."),
+            Line("Christina: Oh good, you're back. Um. Quick casual question. Don't read anything into this."),
             Directive("@wait(3sec)@"),
             Line("Christina: What would you say the chances are that there's animals in these woods?"),
             Reply("That does not sound casual. Why do you ask?", "Creature", "@if(RidgeOnly=1)then(Show)@ "),
