@@ -121,7 +121,7 @@ Scene Cliff() {
         }},
 
         {236, "Rest", {
-            Line("Christina: Permission to collapse! Thank you, Commander. So generous."),
+            Line("Christina: Permission to collapse! Thank you, Commander. Collapsing."),
             Directive("@wait(3sec)@"),
             Line("Christina: I've never run like that in my life. We had a rule about running in the corridors. There's nothing left in me."),
             Directive("@wait(3sec)@"),
