@@ -226,7 +226,7 @@ Scene BeastApproach() {
 
         // She works out that it is blind, unless Sam talks her straight into shooting.
         {200, "What you know", {
-            Line("Christina: Okay. What I know. It's hunting me, but I don't think it sees well."),
+            Line("Christina: Okay. Think. It's hunting me, but I don't think it sees well."),
             Reply("Because the fog?", "why"),
             Reply("Because it's dark?", "why"),
         }},
