@@ -199,14 +199,17 @@ private:
             }
             _answer.remove(0, end + 4);
         }
-        // Chunks cost a few bytes each on top of the file.
-        const qsizetype room =
-            static_cast<qsizetype>(_limits.maxBytes) * (_head->chunked ? 2 : 1) + kMostHeadBytes;
-        if (_head->length.value_or(_answer.size()) > static_cast<qsizetype>(_limits.maxBytes) ||
-            _answer.size() > room) {
+        const auto most = static_cast<qsizetype>(_limits.maxBytes);
+        // Chunks cost a few bytes each on top of the file, which is known only once the last has come.
+        const qsizetype room = most * (_head->chunked ? 2 : 1) + kMostHeadBytes;
+        const std::optional<QByteArray> whole = body();
+        const qsizetype known = whole            ? whole->size()
+                                : _head->chunked ? 0
+                                                 : _head->length.value_or(_answer.size());
+        if (known > most || _answer.size() > room) {
             finish({.error = "Larger than " + std::to_string(_limits.maxBytes) + " bytes"});
-        } else if (body()) {
-            conclude(*body());
+        } else if (whole) {
+            conclude(*whole);
         }
     }
 

@@ -61,6 +61,22 @@ TEST_F(Downloading, AFileAsLargeAsAllowedArrivesWholeThroughARedirect) {
     EXPECT_TRUE(download.Body() == file);
 }
 
+TEST_F(Downloading, AFileSentInChunksArrivesWholeUpToTheLimit) {
+    const std::string half(500, 'x');
+    const auto chunked = [](const std::string& chunks) {
+        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n";
+    };
+    server.Trust();
+    server.Answer("/date", chunked("1f4\r\n" + half + "\r\n1F4;x=1\r\n" + half + "\r\n"));
+    const Download download(server.Url("/date"), {.maxBytes = 2 * half.size()});
+    Await(download);
+    EXPECT_EQ(download.Error(), "");
+    EXPECT_TRUE(download.Body() == half + half);
+
+    server.Answer("/date", chunked("3e9\r\n" + std::string(1001, 'x') + "\r\n"));
+    EXPECT_THAT(FailureOf(server.Url("/date"), {.maxBytes = 1000}), HasSubstr("Larger"));
+}
+
 TEST_F(Downloading, AnUntrustedCertificateIsRefused) {
     server.Answer("/date", WebServer::Response("200 OK", "forged"));
     EXPECT_THAT(FailureOf(server.Url("/date")), HasSubstr("SSL"));
