@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kMostRedirects = 5;
-constexpr qsizetype kMostHeadBytes = 16 * 1024;
+constexpr qsizetype kMostHeadBytes = qsizetype{16} * 1024;
 
 /// The status line and the header lines of an answer, as far as a download needs them.
 struct Head {
@@ -135,13 +135,21 @@ private:
         deadline.setSingleShot(true);
         QObject::connect(&deadline, &QTimer::timeout, [this] { finish({.error = "Timed out"}); });
         deadline.start(_limits.timeout);
-        request(url);
-        if (!_done) {
-            loop.exec();
+        // Each redirect is followed once the loop has left the connection that asked for it.
+        for (std::optional<QUrl> next = url; next && !abandoned(); next = std::exchange(_redirect, {})) {
+            request(*next);
+            if (!_done) {
+                loop.exec();
+            }
         }
         hangUp();
         const std::scoped_lock lock(_loopGuard);
         _loop = nullptr;
+    }
+
+    bool abandoned() {
+        const std::scoped_lock lock(_loopGuard);
+        return _abandoned;
     }
 
     void request(const QUrl& url) {
@@ -255,9 +263,8 @@ private:
             const bool asSafe = _url.scheme() == u"http" || next.scheme() == u"https";
             if (const auto address = ParseWebAddress(next.toString().toStdString()); address && asSafe) {
                 --_redirectsLeft;
-                // From the loop, since the connection that called is replaced.
-                QMetaObject::invokeMethod(
-                    _loop, [this, address = *address] { request(address); }, Qt::QueuedConnection);
+                _redirect = *address;
+                _loop->quit();
                 return;
             }
         }
@@ -296,6 +303,7 @@ private:
 
     QUrl _url;
     int _redirectsLeft = kMostRedirects;
+    std::optional<QUrl> _redirect;  ///< Where the answer sends the download on.
     std::unique_ptr<QSslSocket> _socket;
     std::optional<Head> _head;
     QByteArray _answer;
