@@ -376,8 +376,8 @@ TEST_F(ClockworkPlay, APlaceSavedWhenEachTextWasABubbleResumesInTheSameSentence)
     Replies();
     const Texts told = Transcript();
     ASSERT_GE(told.size(), 2U);
-    const std::string prose = told.end()[-2];
-    const std::string question = told.back();
+    const std::string& prose = told.end()[-2];
+    const std::string& question = told.back();
     ASSERT_EQ(question, "Narrator: Will you be strong or quick?");
 
     // Then the prose was line 1, and the question lines 2 to 7: "Will you be ", "strong", " ", "or ",

@@ -45,10 +45,9 @@ protected:
         dialogs.OfferAgain(again);
         Texts shown;
         for (const DialogPtr& dialog : dialogs.Take()) {
-            const std::string number = " #" + std::to_string(dialog->index);
             const std::string speaker = dialog->character ? dialog->character->characterName : "(directives)";
-            shown.push_back(dialog->link ? "[" + dialog->text + "]" + number
-                                         : speaker + ": " + dialog->text + number);
+            std::string line = dialog->link ? "[" + dialog->text + "]" : speaker + ": " + dialog->text;
+            shown.push_back(line.append(" #").append(std::to_string(dialog->index)));
         }
         return shown;
     }
