@@ -29,7 +29,8 @@ struct SavedGame {
 /// One line more in the history and one integer changed, then the commit of the frame that shows it.
 void SaveLine(benchmark::State& state) {
     const auto history = static_cast<std::size_t>(state.range(0));
-    const std::string line = "@@Christina))" + std::string(kLineLength - 13, 'y');
+    const std::string speaker = "@@Christina))";
+    const std::string line = speaker + std::string(kLineLength - speaker.size(), 'y');
     bench::Spread spread;
     std::unique_ptr<SavedGame> game;
     int index = 0;

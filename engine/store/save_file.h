@@ -32,7 +32,7 @@ class Checkpointer;
 ///
 /// Each setting is a row of the table `settings`. A text that grows, such as the chat's history, is also
 /// given pieces in the table `appended`, which follow its row in the order written; a load joins them
-/// onto it. Once the pieces of a text outweigh its row, the next commit writes it whole again.
+/// onto it. A commit whose piece would make the pieces of a text outweigh its row writes it whole again.
 class SaveFile {
 public:
     struct Opened;
