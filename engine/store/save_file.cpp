@@ -190,7 +190,6 @@ SaveFile::SaveFile(const std::string& name, int flags) : _database(nullptr, sqli
 }
 
 SaveFile::SaveFile(SaveFile&&) noexcept = default;
-SaveFile& SaveFile::operator=(SaveFile&&) noexcept = default;
 SaveFile::~SaveFile() = default;
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {

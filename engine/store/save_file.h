@@ -45,7 +45,8 @@ public:
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
     SaveFile(SaveFile&&) noexcept;
-    SaveFile& operator=(SaveFile&&) noexcept;
+    /// None: the connection must close after its statements and its checkpointer, not before them.
+    SaveFile& operator=(SaveFile&&) = delete;
     /// Copies the log into the file and removes it, unless the file proved damaged.
     ~SaveFile();
 
