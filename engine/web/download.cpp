@@ -65,7 +65,8 @@ std::optional<QByteArray> Unchunked(QByteArrayView body) {
         const qsizetype size =
             body.first(end).toByteArray().split(';').front().trimmed().toLongLong(&isNumber, 16);
         body = body.sliced(end + 2);
-        if (!isNumber || size < 0 || body.size() < size + 2) {
+        // Compared so that no size that a server may send can overflow.
+        if (!isNumber || size < 0 || size > body.size() - 2) {
             return std::nullopt;
         }
         if (size == 0) {

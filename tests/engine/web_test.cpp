@@ -91,6 +91,7 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
         {WebServer::Response("200 OK", std::string(1001, 'x')), "Larger"},
         {"HTTP/1.1 200 OK\r\n\r\n" + std::string(1'000'000, 'x'), "Larger"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCut short", "closed"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\nx\r\n0\r\n\r\n", "closed"},
         {WebServer::Response("302 Found\r\nLocation: http://127.0.0.1:1/"), "302"},
     };
     server.Trust();
