@@ -136,13 +136,16 @@ bool HasLog(const fs::path& save) {
 /// The size of a page, as the header of a database declares it; nothing if it declares none that can be.
 std::optional<std::uintmax_t> DeclaredPageSize(const fs::path& save) {
     constexpr std::streamoff kPageSizeOffset = 16;
+    constexpr std::uintmax_t kSmallestPage = 512;
+    // Too large for the header's two bytes, so written there as 1.
+    constexpr std::uintmax_t kLargestPage = 65536;
     std::array<unsigned char, 2> bytes{};
     std::ifstream file(save, std::ios::binary);
     if (!file.seekg(kPageSizeOffset).read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
         return std::nullopt;
     }
-    const std::uintmax_t size = bytes[0] == 0 && bytes[1] == 1 ? 65536 : bytes[0] << 8 | bytes[1];
-    if (size < 512 || size > 65536 || (size & (size - 1)) != 0) {
+    const std::uintmax_t size = bytes[0] == 0 && bytes[1] == 1 ? kLargestPage : bytes[0] << 8 | bytes[1];
+    if (size < kSmallestPage || size > kLargestPage || (size & (size - 1)) != 0) {
         return std::nullopt;
     }
     return size;
