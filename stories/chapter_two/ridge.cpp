@@ -82,7 +82,7 @@ Scene Ridge() {
             Directive("@wait(6Sec)@"),
             Line("Christina: It's walking. On two legs. It's a person, Sam, a small one. It's a kid."),
             Line("Christina: A kid! Alive! Outside! Just walking around like that's a thing you can do!@set(Kid=1)@"),
-            Line("Christina: So it isn't all mutants out here, or big scary men with guns. Some of them are just kids.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: Not a mutant, not a monster, nobody with a price on his head. Just a kid.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's a bit younger than me, I think. But close! Somebody close to my AGE!"),
             Reply("Another human? Living out there?", "Kid"),
@@ -103,7 +103,7 @@ Scene Ridge() {
             Directive("@wait(6Sec)@"),
             Line("Christina: It's walking. On two legs. It's a person, Sam, a small one. It's a kid."),
             Line("Christina: A kid! Alive! Outside! Just walking around like that's a thing you can do!@set(Kid=1)@"),
-            Line("Christina: So it isn't all mutants out here, or big scary men with guns. Some of them are just kids.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: Not a mutant, not a monster, nobody with a price on his head. Just a kid.@set(Ragerbounty=1)then(Show)@"),
             Directive("@wait(4Sec)@"),
             Line("Christina: He's almost my age. A bit younger, maybe. I can't believe there's somebody almost my AGE."),
             Reply("Another human? Living out there?", "Kid"),
@@ -113,7 +113,7 @@ Scene Ridge() {
         {84, "Kid", {
             Line("Christina: He's human, I'm positive. Skinny as a pipe, with a cracked gas mask over his face.@set(Steps=1)@"),
             Line("Christina: What if he's seen Mom? What if he's GOT Mom, shut up in one of those houses?"),
-            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. I bet it's the people who bashed in that tower door.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. My bet's on the tower crowd, the ones who kicked its door in.@set(Ragerbounty=1)then(Show)@"),
             Directive("@set(Steps=0)@"),
             Line("Christina: He's so thin, though. There can't be much food. Oh god, what if he ate her?"),
             Line("Christina: I feel sick. I was about to wave at him."),
@@ -138,7 +138,7 @@ Scene Ridge() {
 
         {333, "MrA killing RHT 1A", {
             Line("Christina: I know what I told you. It's what every book in the bunker told me. I'd like a word with the books."),
-            Line("Christina: This has to be why Mom left. She found out there were people, and she went to see."),
+            Line("Christina: Mom taught me out of those books. I bet she got this exact same shock, a week ago."),
             Line("Christina: The other one's a man, and he's enormous. The kid barely comes up to his ribs."),
             Directive("@wait(3Sec)@"),
             Line("Christina: There's a third one. Lying in the road. He's got his hands up, like he's explaining something."),
@@ -229,7 +229,7 @@ Scene Ridge() {
 
         {339, "Stay and look B", {
             Line("Christina: It's not a waste of time to know what I'm walking into. It's called not dying."),
-            Line("Christina: I'll go down. I know I have to, eventually. Just not before I've turned over everything up here."),
+            Line("Christina: I'll go down. I know I have to, eventually. Just not before I've had one more look around up here."),
             Line("Christina: So are you going to sulk, or are you going to tell me where to look?"),
             Reply("The building. Go through every corner of it.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@"),
             Reply("The wreck. Something left it in that state.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
