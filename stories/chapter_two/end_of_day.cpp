@@ -122,10 +122,10 @@ Scene EndOfDay() {
         {306, "Different Sacrifice A", {
             Line("SID: I have tracked no observation by the Hierarchs. If she is listening, she is better at it than I am."),
             Directive("@wait(3sec)@"),
-            Line("SID: You had raised the matter of sacrifice. I kept it running while you were being cared for."),
+            Line("SID: We were on the matter of sacrifice. I kept it running while you were being cared for."),
             Line("SID: The Hierarchs say, \"Let sacrifice be your dearest wish, and its glory the Naoum's.\""),
             Directive("@wait(3sec)@"),
-            Line("SID: For Christina, a sacrifice must come from the self. One gives what is one's own, for the greater good."),
+            Line("SID: Christina keeps another rule. She left her only shelter for her mother: her own, given freely, for another's good."),
             Line("SID: Remove the Naoum, remove the self, and the same thing is left on both sides. Commonality =Greater Good."),
             Reply("But the Hierarchs choose our sacrifice for us, as one does for farm animals.", "Alternative Rule A"),
             Reply("You have removed the very difference. Hers is freely chosen.", "Alternative Rule B"),

@@ -33,10 +33,10 @@ Scene EveningEndings() {
             Reply("Go quickly, while it is busy eating.", "SID Mutated Life A"),
         }},
 
-        // If Sam hurried her on, her leaders came up only at the wreck, which every evening on the hill has passed.
+        // If Sam hurried her on, she has not spoken of her leaders tonight, only of the ash their lessons promised her.
         {282, "SID Mutated Life A", {
             Line("SID: An observation, Sam, while she walks. Christina =Fervent."),
-            Line("SID: She was taught to trust her leaders, as you were. Her Opinion Of Them =Unfit For The Archive."),
+            Line("SID: She was taught to trust her leaders, as you were. Their lessons promised her ash. Her Opinion Of Them =Revised."),
             Reply("She has cause. Perhaps all who rule end by using up those beneath them.", "SID Questions Rule A2"),
             Reply("I find that my Frequency sits very close to hers.", "SID Points out Similarities A2"),
         }},
