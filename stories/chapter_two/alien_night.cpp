@@ -110,7 +110,7 @@ Scene AlienNight() {
         {327, "Sam Technician", {
             Line("Christina: Ibrida. Ih-BREE-da. Oh, that's pretty. Still no Zs, but I'll get over it."),
             Line("Christina: It sounds like a flower, or a really nice kind of soup."),
-            Line("Christina: And I still have no idea about your age, Sam the Ibrida. How old are you?"),
+            Line("Christina: Now the big one, Sam the Ibrida. How old are you?"),
             Reply("I do not understand. Old compared with what?", "Tech"),
             Reply("This talk serves no purpose. What is your plan for tomorrow?", "No talk"),
         }},

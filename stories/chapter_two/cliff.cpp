@@ -98,7 +98,7 @@ Scene Cliff() {
             Line("Christina: AAAAAAAAAH! NEVER AGAIN! NEVER, EVER, EVER!"),
             Directive("@music(MainTrack)@"),
             Line("Christina: I'm here. It was so close it stepped on my bootlace. I dove, and I honestly didn't expect to land."),
-            Line("Christina: And it just kept going. Straight off the edge, legs still running. You got me to that edge, Sam. You saved my life.@set(Trust+1)@"),
+            Line("Christina: And it just kept going. Straight off the edge, legs still running. We did that, Sam, you and me. I couldn't have kept my head without you.@set(Trust+1)@"),
             Line("Christina: hang on. air. need some"),
             Directive("@set(Steps=1)@"),
             Directive("@wait(3sec)@"),

@@ -153,7 +153,7 @@ Scene SiphonAndTerminal() {
 
         // Reached with or without the siphon, and before or after the wreck.
         {65, "Go to Ridge", {
-            Line("Christina: The ridge? Really? It's a view, Sam. It'll still be there in an hour."),
+            Line("Christina: The ridge first? Huh. I was leaning the other way. It's a view, Sam. It'll still be there in an hour."),
             Line("Christina: Mom was in that building. Getting the generator going seems like a better way to find her than sightseeing."),
             Reply("From up there you may see where she went. The ridge.", "Walk Ridge 1st Visit"),
             Reply("You have persuaded me. Go to the wreck for fuel.", "First Wreck Visit", "@if(PathContains=First Wreck Visit)then(Hide)@"),
@@ -194,7 +194,7 @@ Scene SiphonAndTerminal() {
         }},
 
         {102, "RHT Intro", {
-            Line("Christina: An on button. What would I do without you."),
+            Line("Christina: A power switch. I looked, okay? I looked everywhere a sane person would put one."),
             Line("Christina: ...It was around the back. Shut up.@wait(2Sec)@"),
             Line("Christina: It's on! No files, no menu. It's just tuned to something.@wait(6Sec)@"),
             Line("Christina: It's a radio broadcast. There's a voice, but it's like listening through a bag of gravel."),
