@@ -67,11 +67,11 @@ Scene ArmoryAndExit() {
             Reply("Then unlock it.", "Begin Unlock Armory"),
         }},
 
-        // She makes the comparison once, firmly if she already made it while packing.
+        // She likens Sam to her mother once; if she already did while packing, she counts it as the second time.
         {163, "Joke Bad", {
             Line("Christina: Whatever. It was ahead of its time."),
             Line("Christina: Mom thought my jokes were immature too. She used to ask if I was finished."),
-            Line("Christina: I'm telling you, you're the same person. You two would get along perfectly.@if(Sammom=1)then(Show)@"),
+            Line("Christina: That's twice today you've sounded exactly like her. I'm starting to think it's on purpose.@if(Sammom=1)then(Show)@"),
             Line("Christina: You know, I think you and her might have gotten along.@if(Sammom=1)then(Hide)##set(Sammom=1)@"),
             Line("SID: I thought the bell was good. Access Point =Found.@wait(5Sec)@"),
             Reply("Good. Can you unlock the armory from there?", "Begin Unlock Armory"),
