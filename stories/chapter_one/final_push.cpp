@@ -45,7 +45,7 @@ Scene FinalPush() {
         }},
 
         {133, "Christina Final Push #4", {
-            Line("Christina: Listen to me, taking advice from words on a screen. For all I know, my brain made you up."),
+            Line("Christina: Listen to me, taking advice from words on a screen. Part of me still checks whether you're real."),
             Directive("@wait(5Sec)@"),
             Line("Christina: Well, imaginary people can't open doors. So okay. If your A.I. is that smart, it can try mine."),
             Reply("You will not regret this. SID, to work.", "Christina Final Push #5"),
