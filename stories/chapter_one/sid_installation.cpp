@@ -14,11 +14,12 @@ Scene SidInstallation() {
             Reply("Waiting is for the lazy. I would rather act alone.", "Intro to SID"),
         }},
 
-        // Sam may have skipped Clementine's order, so these replies introduce SID afresh.
+        // Sam may have skipped Clementine's order, so these replies introduce SID afresh, and may have feared for it
+        // there already.
         {338, "Intro to SID", {
             Reply("First, the warehouse. I must know whether SID, my secret, managed to update.", "Accessing Warehouse"),
             Blank(),
-            Reply("If my A.I. failed its update, today's mainframe updates will find it, and SID will be recycled tonight.", "Accessing Warehouse"),
+            Reply("It still nags at me. SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse"),
         }},
 
         {17, "Accessing Warehouse", {
