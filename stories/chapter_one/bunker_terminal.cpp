@@ -120,14 +120,14 @@ Scene BunkerTerminal() {
             Reply("Review Commander Log Archive.", "Log Library", "@if(PathContains=Log Library)then(Hide)@"),
             Reply("Can you access the unread messages?", "Past 7 day messages", "@if(PathContains=Past 7 day messages)then(Hide)@"),
             Reply("Let's stop wasting time, SID, and go to the messages.", "SID Disway", "@if(PathContains=Past 7 day messages)then(Show)@"),
-            Reply("Take me back to the Bunker Systems.", "Error", "@if(PathContains=Bunker Systems)then(Show)@"),
-            Reply("Take me back to the Commander Log Archive.", "Error", "@if(PathContains=Log Library)then(Show)@"),
+            Reply("Take me back to the Bunker Systems.", "Error", "@if(PathContains=Bunker Systems)##if(TerminalError<1)then(Show)@"),
+            Reply("Take me back to the Commander Log Archive.", "Error", "@if(PathContains=Log Library)##if(TerminalError<1)then(Show)@"),
         }},
 
-        // A section that Sam has left cannot be opened again.
+        // A section that Sam has left cannot be opened again, and once SID has said so it is not offered again.
         {297, "Error", {
-            Line("SID: Section =Unreachable"),
-            Line("SID: It malfunctions the moment I open it. This machine is very old, Sam, and that section has had its last day."),
+            Line("SID: Section =Unreachable@set(TerminalError=1)@"),
+            Line("SID: It fails the moment I open it. This machine is very old, Sam, and nothing we leave on it will open for us again."),
             Reply("Show me the Bunker Systems.", "Bunker Systems", "@if(PathContains=Bunker Systems)then(Hide)@"),
             Reply("Review Commander Log Archive.", "Log Library", "@if(PathContains=Log Library)then(Hide)@"),
             Reply("Can you access the unread messages?", "Past 7 day messages", "@if(PathContains=Past 7 day messages)then(Hide)@"),

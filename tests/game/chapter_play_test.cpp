@@ -119,5 +119,12 @@ TEST_F(ChapterPlay, TheRidgeAfterTheHatchLeadsNoMoreToTheWreckAsIfNew) {
     EXPECT_THAT(Replies(), ElementsAre("From up there you may see where she went. The ridge."));
 }
 
+// Once SID has said that a section of the bunker's terminal is gone, the main screen stops offering a way
+// back.
+TEST_F(ChapterPlay, TheTerminalOffersNoDeadSectionAgainOnceSIDHasSaidItIsGone) {
+    PlayThrough({"Error", "Main Screen Return"});
+    EXPECT_THAT(Replies(), AllOf(Not(IsEmpty()), Not(Contains(HasSubstr("Take me back to the")))));
+}
+
 }  // namespace
 }  // namespace play
