@@ -106,9 +106,10 @@ Scene ClemSideTrack() {
         }},
 
         // All three roads to the game over meet here (defiance, high Suspicion, unfinished work), so she
-        // names no offense. The name differs from the one above only by its capital T.
+        // names no offense; on two of them Sam has already offered to explain. The name differs from the one above
+        // only by its capital T.
         {33, "Clem Side Track GO", {
-            Line("HI-CLEM: Hush now. It is too late for explaining, and there is nothing you need understand. I am sorry, Sam."),
+            Line("HI-CLEM: You understand more than you let me see, Sam. Say what you must, and I will listen. I am sorry it comes too late."),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
             Reply("Clementine, I can explain.", "Back to very Beginning"),
             Reply("You wouldn't dare.", "Back to very Beginning"),
