@@ -102,7 +102,7 @@ Scene MomsReasoning() {
         }},
 
         {113, "Mom Defense Bunker", {
-            Line("Christina: Hey. No. My mom isn't afraid of anything, and she's the smartest person who ever lived down here."),
+            Line("Christina: Hey. No. Don't make it sound like a bargain. My mom is the smartest person who ever lived down here."),
             Line("Christina: She thinks humanity matters more than any one person. Even when the person's me. That's called having principles."),
             Directive("@wait(5Sec)@"),
             Line("Christina: You've never met her. You don't get to judge her."),
