@@ -124,6 +124,39 @@ std::vector<Walk::State> Walk::Everywhere() {
     return states;
 }
 
+std::vector<Walk::Way> Walk::WaysInto(std::string_view passage) {
+    std::vector<Way> ways;
+    for (const State& state : Everywhere()) {
+        for (Step& step : stepsFrom(state)) {
+            if (step.state.passage->name == passage) {
+                std::string reply = step.turn.offered.empty() ? "" : step.turn.offered.at(step.turn.chosen);
+                ways.push_back({state, std::move(reply), std::move(step.state)});
+            }
+        }
+    }
+    return ways;
+}
+
+std::vector<std::string> Walk::Shown(const State& state) {
+    load(state);
+    std::vector<std::string> shown;
+    for (const DialogPtr& dialog : state.passage->dialogs) {
+        shell::PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
+        if (!dialog->Show) {
+            continue;
+        }
+        if (dialog->link) {
+            shown.push_back("> " + dialog->text);
+            continue;
+        }
+        if (!dialog->text.empty()) {
+            shown.push_back(dialog->text);
+        }
+        RunSets(*dialog);
+    }
+    return shown;
+}
+
 Route Walk::Through(const std::vector<std::string_view>& passages) {
     Route route;
     State here{_newGame};

@@ -50,6 +50,18 @@ public:
 
     /// Every state that can be reached from a new game.
     std::vector<State> Everywhere();
+    /// A step that some player can take into a passage: from where, by which reply (none where one chapter
+    /// hands over to the next), and into which state.
+    struct Way {
+        State from;
+        std::string reply;
+        State to;
+    };
+    /// Every way into the passages of that name, from every state that can be reached.
+    std::vector<Way> WaysInto(std::string_view passage);
+    /// The lines and replies that `state` shows, in order, each as the story writes it.
+    std::vector<std::string> Shown(const State& state);
+
     /// From a new game, the shortest way to each of these passages in turn. Throws if there is none.
     Route Through(const std::vector<std::string_view>& passages);
 
