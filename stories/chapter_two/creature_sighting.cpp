@@ -119,7 +119,7 @@ Scene CreatureSighting() {
             Line("Christina: That thing is smart. It built a pen out of thin air. And spores are for mushrooms! I've read every biology book we had, and there's no animal that does it."),
             Directive("@set(Steps=1)@"),
             Directive("@wait(4sec)@"),
-            Line("Christina: I knew radiation changed things. I was picturing, like, an extra toe. Poor old Spore-Head."),
+            Line("Christina: The slides had spines and jaws in the wrong numbers. Nobody made a slide of this. Poor old Spore-Head."),
             Line("Christina: Yes, I just named it. Hush.@set(Sporehead=1)@"),
             Line("Christina: It didn't ask to be like that."),
             Directive("@wait(3sec)@"),

@@ -341,7 +341,7 @@ Scene TowerBuilding() {
             Line("Christina: So, thinking. Her suit and his body in the same room. They were here together, they had to be."),
             Line("Christina: And he's mixed up with that horse outside. Either he painted it or the painters did this."),
             Directive("@wait(3Sec)@"),
-            Line("Christina: Here's the weird part. Even up close, he's normal."),
+            Line("Christina: Even up close, he's normal. I don't know what I was expecting."),
             Line("Christina: Two eyes, ten fingers, a chipped tooth. He could be anyone in our old crew photos."),
             Line("Christina: I keep looking for the mutant part. There isn't one. Somebody probably misses him."),
             Line("Christina: Mom would've worked it out too, that there are people up here. And no way to tell the good kind from the rest."),

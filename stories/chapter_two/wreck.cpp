@@ -7,7 +7,7 @@ Scene Wreck() {
     return {
         // Lines in pairs: one for the Sam she takes for a survivor, one for the Sam she knows as an alien.
         {13, "First Wreck Visit", {
-            Line("Christina: Heading for the big pile of sharp metal. If I get tetanus, it was your idea.@set(RTLocation+1)@"),
+            Line("Christina: Heading for the big pile of sharp metal. If I get tetanus, we're splitting the blame.@set(RTLocation+1)@"),
             Directive("@set(Steps=1)@"),
             Directive("@wait(2min)##notification(Here.)@"),
             Directive("@set(Steps=0)@ "),
