@@ -62,7 +62,7 @@ Scene NightCamp() {
             Line("Christina: I'm calmer. I mean, my hands are still going, but the rest of me has stopped."),
             Line("Christina: Every time a branch creaks I'm back in that car, going down the hill."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: There are hoofprints in the mud by the cave. Old ones, half washed out. Something made it this far, anyway."),
+            Line("Christina: There are hoofprints in the mud by the cave. Deer, I think, and old, half washed out. Something made it this far, anyway."),
             Line("Christina: Me too, I guess. I made it out alive. I keep saying it to check."),
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm in the mouth of the cave. I've got a fire going and the tent is standing, more or less."),
