@@ -58,7 +58,7 @@ Scene MomsReasoning() {
         }},
 
         {111, "Guns and mom leaving", {
-            Line("Christina: It's a gun, Sam. It kills people. Didn't Elysium have an armory, or did you all just knit?"),
+            Line("Christina: It's a gun, Sam. It kills people. Didn't they have an armory in Elysium?"),
             Line("Christina: Mom gave it to me. She was on her way back out, and she stopped and put it in my hands."),
             Line("Christina: She said, \"If I don't come back, and it gets to be more than you can bear.\""),
             Directive("@wait(4Sec)@"),
