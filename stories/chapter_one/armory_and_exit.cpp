@@ -206,7 +206,7 @@ Scene ArmoryAndExit() {
         }},
 
         {175, "Main bunker Door", {
-            Line("SID: She is walking. I will notify you when she writes. For once I have nothing to break into."),
+            Line("SID: She is walking. When she writes, your device will tell you. For once I have nothing to break into."),
             Directive("@wait(7min)##notification(Hey, I'm here.)@"),
             Line("Christina: Hey, I'm here. Main door. The maintenance shaft behind it is standing open. That's the way Mom went."),
             Directive("@wait(5Sec)@"),

@@ -8,7 +8,7 @@ Scene Packing() {
     return {
         // The name ends in a blank, as do the replies' targets that lead here.
         {141, "Packing ", {
-            Line("SID: She has stepped away. I will notify you when she is back, presumably heavier."),
+            Line("SID: She has stepped away. I will wake your screen when she returns, presumably heavier."),
             Directive("@wait(15min)##notification(Christina's typing.)@"),
             Line("Christina: Sorry, sorry. That took longer than I thought. It's hard to pick when it's everything you own."),
             Line("Christina: This backpack weighs about as much as I do. I put it on and sat down by accident."),
