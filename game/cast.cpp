@@ -21,11 +21,16 @@ shell::CharactersAsset Cast(const engine::ui::Window& window) {
         character.dialogWindow = shell::DialogWindow::POUPUP;
         return character;
     };
+    // She keeps her name to herself until she can trust Sam.
+    const auto withheld = [](Character character) {
+        character.characterDialogStyleUnnamed = character.characterDialogStyle.With({{"speaker", "Unknown"}});
+        return character;
+    };
     const std::string player(shell::GUIManager::kPlayer);
 
     return {{
         speaker("Narrator", 0x86a3ae, {{"speaker", std::string()}}),
-        speaker("Christina", 0xffb26b),
+        withheld(speaker("Christina", 0xffb26b)),
         speaker("SID", 0x7fb2ff),
         speaker("System", 0x9fb4bd, {{"monospace", true}}),
         hierarch("HI-CLEM", 0xe3c277),

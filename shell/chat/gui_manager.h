@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace shell {
 
+struct DialogRecord;
 class Menu;
 class MultiDialogButton;
 class Vital;
@@ -123,6 +125,8 @@ private:
     void switchWindow(DialogWindow window);
     void showMessage(const DialogPtr& dialog);
     const Character& characterNamed(std::string_view name) const;
+    void withholdNames(const std::vector<DialogRecord>& history);
+    void hearName(const Character& speaker, std::string_view text);
     engine::ui::ScrollView::Recipe bubbleOf(const Character& character, std::string text, float padding);
     engine::ui::ScrollView::Recipe restoredBubbleOf(std::string_view speaker, std::string text);
     /// Writes into the item's text element, and returns how much that made the element grow.
@@ -145,6 +149,8 @@ private:
     Dialogs dialogues;      ///< The visible ones, ending at the first reply, which holds the others.
     bool needLerp = false;
     int _currentVariant = 0;
+    /// The speakers whose bubbles do not bear their names yet.
+    std::set<std::string, std::less<>> _unnamed;
     int currentFontValue = 0;
     bool _callingBack = true;
 

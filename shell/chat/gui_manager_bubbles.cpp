@@ -1,5 +1,6 @@
 // The two windows, the bubbles in them, and the history that they are redrawn from.
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/random.h"
 #include "shell/chat/gui_manager.h"
@@ -19,6 +20,24 @@ constexpr float kRestoredPadding = 30;
 
 constexpr float kUnfoldRate = 20;
 constexpr float kUnfolded = 0.999F;
+
+/// Whether the words hold the name as a word of its own.
+bool SaysName(std::string_view words, std::string_view name) {
+    const auto inWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = words.find(name); at != std::string_view::npos; at = words.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !inWord(words[at - 1])) && (end == words.size() || !inWord(words[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Only the first chapter keeps names back: it gives them before it hands over, and a game over in a later
+/// chapter takes the chat back no further than that chapter's start.
+bool KnowsEveryName() {
+    return Prefs().GetInt(keys::kCurrentStory) != 0;
+}
 
 }  // namespace
 
@@ -68,6 +87,10 @@ void GUIManager::showMessage(const DialogPtr& dialog) {
     const Character& speaker = *dialog->character;
     currentButton = nullptr;
     clipsSource[engine::Random::Shared().Range(0, kMessageClips)]->Play();
+    if (KnowsEveryName()) {
+        _unnamed.clear();
+    }
+    hearName(speaker, dialog->text);
     const Item bubble = viewOf(activeWindow()).Add(bubbleOf(speaker, dialog->text, kLivePadding));
     Prefs().AddDialog(speaker.characterName, dialog->text);
     if (speaker.dialogWindow == DialogWindow::POUPUP && speaker.characterDialogStyleVariant) {
@@ -93,7 +116,9 @@ void GUIManager::LoadDialogs() {
     _currentVariant = 0;
     LoadDebugNotification();
     const DialogWindow leftIn = activeWindow();
-    for (DialogRecord& record : Prefs().GetDialogs()) {
+    std::vector<DialogRecord> history = Prefs().GetDialogs();
+    withholdNames(history);
+    for (DialogRecord& record : history) {
         LoadDialog(record.speaker, std::move(record.text));
     }
     // Replies stay in the window of whoever asked, whichever window the history ends in.
@@ -111,7 +136,31 @@ void GUIManager::LoadDialog(std::string_view speaker, std::string text) {
     if (character.dialogWindow != activeWindow() && speaker != kPlayer) {
         switchWindow(character.dialogWindow);
     }
+    hearName(character, text);
     viewOf(activeWindow()).AddLazily(restoredBubbleOf(speaker, std::move(text)));
+}
+
+/// A history is drawn as it was shown: without a name until the line that gave it. A later chapter's
+/// history that holds no such line has been begun again since, and every bubble in it bears the name.
+void GUIManager::withholdNames(const std::vector<DialogRecord>& history) {
+    _unnamed.clear();
+    for (const Character& character : characters->characters) {
+        const std::string& name = character.characterName;
+        const auto given = [&name](const DialogRecord& record) {
+            return record.speaker == name && SaysName(record.text, name);
+        };
+        if (character.characterDialogStyleUnnamed &&
+            (!KnowsEveryName() || std::ranges::any_of(history, given))) {
+            _unnamed.insert(name);
+        }
+    }
+}
+
+/// A speaker whose name is withheld gives it with the first line that says it, and that line bears it.
+void GUIManager::hearName(const Character& speaker, std::string_view text) {
+    if (SaysName(text, speaker.characterName)) {
+        _unnamed.erase(speaker.characterName);
+    }
 }
 
 const Character& GUIManager::characterNamed(std::string_view name) const {
@@ -130,6 +179,9 @@ ScrollView::Recipe GUIManager::bubbleOf(const Character& character, std::string 
     const engine::ui::Template* style = &character.characterDialogStyle;
     if (character.characterDialogStyleVariant && std::exchange(_currentVariant, 1 - _currentVariant) == 1) {
         style = &character.characterDialogStyleVariant;
+    }
+    if (_unnamed.contains(character.characterName)) {
+        style = &character.characterDialogStyleUnnamed;
     }
     return [style, text = std::move(text), padding, fontSize = currentFontValue](const Item& parent) {
         Item bubble = style->Instantiate(parent);

@@ -18,6 +18,9 @@ struct Character {
     engine::ui::Template characterDialogStyle{};
     /// If there is one, every second bubble takes this look.
     engine::ui::Template characterDialogStyleVariant{};
+    /// If there is one, the look of this speaker's bubbles until the first chapter gives their name,
+    /// which it does with the first line of theirs that says it. Later chapters know it.
+    engine::ui::Template characterDialogStyleUnnamed{};
     DialogWindow dialogWindow = DialogWindow::STANDART;
 };
 

@@ -10,13 +10,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 class ChapterPlay : public Playing {
 protected:
     /// Plays a new game through these passages, up to the top of the last. The chat must offer just what
-    /// the walk foresaw, and if it does, then what the walk has shown holds for the game.
-    void PlayThrough(const std::vector<std::string_view>& passages) {
+    /// the walk foresaw, and if it does, then what the walk has shown holds for the game. `atEachTurn` sees
+    /// each set of replies before one is chosen.
+    void PlayThrough(
+        const std::vector<std::string_view>& passages, const std::function<void()>& atEachTurn = [] {}) {
         const Route route = Walk().Through(passages);
         NewGame();
         for (const Turn& turn : route) {
@@ -24,6 +28,7 @@ protected:
             if (Saved("lastpassage") == "Ch 2 Begin") {
                 handedOver = StoryParameters();
             }
+            atEachTurn();
             ChooseAt(turn.chosen);
         }
     }
@@ -93,6 +98,55 @@ TEST_F(ChapterPlay, OpeningTheHatchGoesBackToWhatChapterTwoBeganWith) {
     EXPECT_THAT(Replies(), Not(IsEmpty()));
     EXPECT_EQ(Saved("path"), "Ch 2 Begin/");
     EXPECT_EQ(StoryParameters(), handedOver);
+}
+
+// The chat keeps each caption as it was shown, so a restart on either side of the line in which she gives
+// her name draws the same chat. The save keeps her as the speaker throughout.
+TEST_F(ChapterPlay, HerBubblesBearHerNameFromTheLineInWhichSheGivesIt) {
+    const std::string first = "MOM?? It says read. It says READ. Mom oh my god where are you";
+    PlayThrough({"Christina's Name C #2"}, [&] {
+        if (Saved("lastpassage") == "Messages End") {
+            EXPECT_THAT(CaptionedBubbles(), Contains("Unknown: " + first));
+        }
+    });
+    const auto said = [&](const std::string& line) {
+        WaitUntil([&] { return History().back() == "Christina: " + line; });
+    };
+    const std::vector<std::string> before = {"Unknown: Excuse me?", "Unknown: First of all, I'm a girl."};
+    said("First of all, I'm a girl.");
+    EXPECT_THAT(CaptionedBubbles(), IsSupersetOf(before));
+    Restart();
+    EXPECT_THAT(CaptionedBubbles(), IsSupersetOf(before));
+
+    said("My name is Christina. Use it.");
+    std::vector<std::string> after = before;
+    after.emplace_back("Christina: My name is Christina. Use it.");
+    EXPECT_THAT(CaptionedBubbles(), IsSupersetOf(after));
+    Replies();
+    after.emplace_back("Christina: Just please tell me the truth.");
+    Restart();
+    EXPECT_THAT(CaptionedBubbles(), IsSupersetOf(after));
+    Choose("The truth would be wasted on so primitive a creature.");
+    Replies();
+    EXPECT_THAT(CaptionedBubbles(), Contains(StartsWith("Christina: Ouch.")));
+    EXPECT_THAT(History(),
+                IsSupersetOf(std::vector{"Christina: " + first, std::string("Christina: Excuse me?")}));
+}
+
+// A game over in chapter two takes its chat back to the chapter's start, after the line that gave her name.
+TEST_F(ChapterPlay, InChapterTwoHerBubblesBearHerNameAfterAGameOverAndARestart) {
+    const auto namedOnly = AllOf(Contains(StartsWith("Christina: ")), Not(Contains(StartsWith("Unknown: "))));
+    PlayThrough({"1st Building Entry", "Game Over Hatch"});
+    EXPECT_THAT(CaptionedBubbles(), namedOnly);
+
+    ChooseAt(0);
+    AwaitGameStart();
+    ChooseAt(0);  // Into her first lines of the chapter.
+    Replies();
+    ASSERT_THAT(History(), Not(Contains(HasSubstr("MOM??"))));
+    EXPECT_THAT(CaptionedBubbles(), namedOnly);
+    Restart();
+    EXPECT_THAT(CaptionedBubbles(), namedOnly);
 }
 
 class SearchingAgain : public ChapterPlay, public testing::WithParamInterface<const char*> {};

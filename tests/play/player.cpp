@@ -295,6 +295,14 @@ Texts Player::OfferedReplies() const {
 }
 
 Texts Player::Bubbles(std::string_view window) const {
+    return bubbles(window, false);
+}
+
+Texts Player::CaptionedBubbles(std::string_view window) const {
+    return bubbles(window, true);
+}
+
+Texts Player::bubbles(std::string_view window, bool captioned) const {
     const Item view = Find(window);
     view.RefreshLayout();
     std::vector<Item> rows = Item(view.native()->property("rows").value<QQuickItem*>()).Children();
@@ -302,7 +310,8 @@ Texts Player::Bubbles(std::string_view window) const {
     Texts bubbles;
     for (const Item& row : rows) {
         if (const Item chosen = row.Child("Image"); !chosen) {
-            bubbles.push_back(row.Find<Text>("Text").text());
+            const std::string caption = captioned ? row.GetText("speaker") : "";
+            bubbles.push_back((caption.empty() ? "" : caption + ": ") + row.Find<Text>("Text").text());
         } else if (!row.GetBool("docked")) {
             bubbles.push_back(chosen.Find<Text>("Chosen").text());
         }

@@ -76,6 +76,8 @@ public:
     Texts OfferedReplies() const;
     /// The words of the bubbles that are in or near the view of "MainWindow" or "PopupWindow".
     Texts Bubbles(std::string_view window = "MainWindow") const;
+    /// The same, each bubble as "caption: words" if it has a caption.
+    Texts CaptionedBubbles(std::string_view window = "MainWindow") const;
     /// The saved chat, each record as "speaker: text".
     Texts History() const;
     int Parameter(std::string_view name) const { return game().store.GetInt(name); }
@@ -99,6 +101,7 @@ public:
 
 private:
     std::vector<engine::ui::Item> offeredButtons() const;
+    Texts bubbles(std::string_view window, bool captioned) const;
 
     engine::LogSink _sink;
     std::unique_ptr<game::Game> _game;

@@ -114,6 +114,19 @@ TEST_F(ChatView, AReaderFarBackInTheHistoryCanJumpToTheNewestLine) {
     EXPECT_EQ(Find("MainWindow").As<ScrollView>().verticalPosition(), 0);
 }
 
+// Her bubbles lack her name until a line of hers says it, but the chapters after the first know it.
+TEST_F(ChatView, ANameKeptBackIsGivenByTheLineThatSaysItOrByTheNextChapter) {
+    UseChapters({{{1,
+                   "One",
+                   {Line("Christina: Who is this?"), Line("SID: Christina, it seems."),
+                    Line("Christina: Christinas are rare.@LoadChapter(Chapter2)@")}}},
+                 {{1, "Two", {Line("Christina: Still me."), Reply("Stay", "Two")}}}});
+    NewGame();
+    Replies();
+    EXPECT_THAT(CaptionedBubbles(), ElementsAre("Unknown: Who is this?", "SID: Christina, it seems.",
+                                                "Unknown: Christinas are rare.", "Christina: Still me."));
+}
+
 class Gauges : public Playing {
 protected:
     /// The readings of heart, suspicion, mindset and steps.
