@@ -150,8 +150,8 @@ Scene EndOfDay() {
 
         // The reprimand after a botched scripture lesson, while Christina faces the beast alone.
         {221, "Coming back ", {
-            Line("HI-CLEM: Do not feed me what you think I wish to hear. Your attitude today has been noticed, Sam, and by colder eyes than mine.@if(Suspicion>4)then(Show)@"),
-            Line("HI-CLEM: Do not feed me what you think I wish to hear, child. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)then(Show)@"),
+            Line("HI-CLEM: Do not feed me what you think I wish to hear, a crumb or a feast. Your attitude today has been noticed, Sam, and by colder eyes than mine.@if(Suspicion>4)then(Show)@"),
+            Line("HI-CLEM: Do not feed me what you think I wish to hear, child, a crumb or a feast. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)then(Show)@"),
             Directive("@set(Steps=3)@"),
             Directive("@wait(4Sec)@"),
             Line("HI-CLEM: Am I clear?"),

@@ -115,7 +115,7 @@ Scene EveningEndings() {
         // Every escape from the beast ends here, with or without a deer.
         {283, "SID Mutated Life B", {
             Line("SID: An observation, Sam, while she walks. Christina =Fervent."),
-            Line("SID: She was nearly eaten, and her anger is for the rulers who settled her fate before she was made."),
+            Line("SID: She was nearly eaten, and still her thoughts run to the rulers who settled her fate before she was made."),
             Reply("She has cause. Perhaps all who rule end by using up those beneath them.", "SID Questions Rule B2"),
             Reply("So it should be. I suspect the Hierarchs have done the same to the Ibrida.", "SID Points out Similarities"),
         }},

@@ -70,7 +70,7 @@ Scene Wreck() {
         }},
 
         {48, "KillBot", {
-            Line("Christina: You're kidding. You grew up in a bunker and you have to ask? They're half the reason we HAVE bunkers.@if(ElysiumSam=1)then(Show)@"),
+            Line("Christina: Okay, NOW I'm worried about your school. They're half the reason we HAVE bunkers.@if(ElysiumSam=1)then(Show)@"),
             Directive("@set(Steps=0)@ "),
             Line("Christina: It's a machine left over from the war. A robot that kills. They didn't spend long on the name."),
             Reply("Why would anyone build such a thing?", "SaferWar2Suggestions IFTRUST"),
