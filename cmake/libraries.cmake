@@ -1,6 +1,7 @@
 # What the project stands on; packages.txt names the Debian packages.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Qml Quick Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Qml Quick Svg)
+find_package(CURL 7.87 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
@@ -10,4 +11,5 @@ if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
+    find_package(OpenSSL REQUIRED)
 endif()

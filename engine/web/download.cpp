@@ -1,93 +1,43 @@
 #include "engine/web/download.h"
 
-#include <QByteArrayView>
-#include <QEventLoop>
-#include <QSslSocket>
-#include <QTimer>
+#include <curl/curl.h>
+
+#include <array>
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
-
-#include "engine/web/web_address.h"
 
 namespace engine {
 namespace {
 
-constexpr int kMostRedirects = 5;
-constexpr qsizetype kMostHeadBytes = qsizetype{16} * 1024;
+constexpr long kMostRedirects = 5;
+constexpr long kOk = 200;
+/// The longest that the download's thread sleeps in one go, in milliseconds. libcurl wakes it sooner for what
+/// it has to do, and abandoning the download wakes it at once.
+constexpr int kLongestNap = 1000;
 
-/// The status line and the header lines of an answer, as far as a download needs them.
-struct Head {
-    int status = 0;
-    std::optional<qsizetype> length;
-    bool chunked = false;
-    QByteArray location;
+struct EasyCleanup {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+using Easy = std::unique_ptr<CURL, EasyCleanup>;
 
-std::optional<Head> ReadHead(const QByteArray& text) {
-    const QList<QByteArray> lines = text.split('\n');
-    const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
-    Head head;
-    bool isNumber = false;
-    head.status = statusLine.value(1).toInt(&isNumber);
-    if (!statusLine.front().startsWith("HTTP/") || !isNumber) {
-        return std::nullopt;
-    }
-    for (const QByteArray& line : lines.sliced(1)) {
-        const qsizetype colon = line.indexOf(':');
-        const QByteArray name = line.left(std::max<qsizetype>(colon, 0)).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            head.length = value.toLongLong(&isNumber);
-            if (!isNumber || *head.length < 0) {
-                return std::nullopt;
-            }
-        } else if (name == "transfer-encoding") {
-            head.chunked = value.toLower().contains("chunked");
-        } else if (name == "location") {
-            head.location = value;
-        }
-    }
-    return head;
-}
-
-/// A body sent in chunks, put together; nothing while its last chunk is still to come.
-std::optional<QByteArray> Unchunked(QByteArrayView body) {
-    QByteArray whole;
-    for (;;) {
-        const qsizetype end = body.indexOf(QByteArrayView("\r\n"));
-        if (end < 0) {
-            return std::nullopt;
-        }
-        bool isNumber = false;
-        const qsizetype size =
-            body.first(end).toByteArray().split(';').front().trimmed().toLongLong(&isNumber, 16);
-        body = body.sliced(end + 2);
-        // Compared so that no size that a server may send can overflow.
-        if (!isNumber || size < 0 || size > body.size() - 2) {
-            return std::nullopt;
-        }
-        if (size == 0) {
-            return whole;
-        }
-        whole += body.first(size);
-        body = body.sliced(size + 2);
-    }
-}
-
-bool IsRedirect(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+/// libcurl's set-up for the whole process, made once and never undone, since a download may still be ending
+/// while the game is.
+bool SetUpLibrary() {
+    static const bool setUp = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return setUp;
 }
 
 }  // namespace
 
-/// Each download has a thread and an event loop of its own, since the TLS library and the system's
-/// certificates are loaded on the thread that makes the first connection, which takes several frames' time.
-/// The connection is made and read on that thread alone, which is joined, so that what the TLS library keeps
-/// for a thread is gone with the download. (Qt's network manager would connect on a thread of its own that
-/// nobody joins, and that may still be ending when the game is.)
+/// Each download has a thread of its own, on which libcurl makes and reads the connection, since loading the
+/// TLS library and the system's certificates takes several frames' time. The thread is joined, so that
+/// nothing that the TLS library keeps for it outlives the download.
 class Download::Worker {
 public:
     struct Result {
@@ -95,11 +45,16 @@ public:
         std::string body{};
     };
 
-    Worker(std::string_view url, DownloadLimits limits) : _limits(limits) {
-        if (auto address = ParseWebAddress(url)) {
-            _thread = std::thread([this, address = std::move(*address)] { run(address); });
+    Worker(std::string_view url, DownloadLimits limits) : _url(url), _limits(limits) {
+        // As in other programs built on OpenSSL, a file of authorities may stand in for the system's.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) {
+            _authorities = authorities;
+        }
+        _multi = SetUpLibrary() ? curl_multi_init() : nullptr;
+        if (_multi) {
+            _thread = std::thread([this] { run(); });
         } else {
-            finish({.error = "Not a web address: \"" + std::string(url) + '"'});
+            finish({.error = "The web library could not be set up"});
         }
     }
 
@@ -107,11 +62,11 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     ~Worker() {
+        _abandoned = true;
         {
-            const std::scoped_lock lock(_loopGuard);
-            _abandoned = true;
-            if (_loop) {
-                QMetaObject::invokeMethod(_loop, &QEventLoop::quit, Qt::QueuedConnection);
+            const std::scoped_lock lock(_multiGuard);
+            if (_multi) {
+                curl_multi_wakeup(_multi);
             }
         }
         if (_thread.joinable()) {
@@ -123,192 +78,149 @@ public:
     const Result* Outcome() const { return _done ? &_result : nullptr; }
 
 private:
-    void run(const QUrl& url) {
-        QEventLoop loop;
-        {
-            const std::scoped_lock lock(_loopGuard);
-            if (_abandoned) {
-                return;
-            }
-            _loop = &loop;
-        }
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [this] { finish({.error = "Timed out"}); });
-        deadline.start(_limits.timeout);
-        // Each redirect is followed once the loop has left the connection that asked for it.
-        for (std::optional<QUrl> next = url; next && !abandoned(); next = std::exchange(_redirect, {})) {
-            request(*next);
-            if (!_done) {
-                loop.exec();
-            }
-        }
-        hangUp();
-        const std::scoped_lock lock(_loopGuard);
-        _loop = nullptr;
-    }
-
-    bool abandoned() {
-        const std::scoped_lock lock(_loopGuard);
-        return _abandoned;
-    }
-
-    void request(const QUrl& url) {
-        hangUp();
-        _url = url;
-        _head.reset();
-        _answer.clear();
-        _concluded = false;
-        _socket = std::make_unique<QSslSocket>();
-        QSslSocket& socket = *_socket;
-        QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { receive(); });
-        // An answer ends when the server hangs up. What came before can be read when the reading ends, but no
-        // longer once the socket is closed, which is all that a failed handshake tells.
-        QObject::connect(&socket, &QIODevice::readChannelFinished, &socket, [this] { closed(); });
-        QObject::connect(&socket, &QAbstractSocket::disconnected, &socket, [this] { closed(); });
-        QObject::connect(&socket, &QAbstractSocket::errorOccurred, &socket,
-                         [this](auto error) { failed(error); });
-        if (url.scheme() == u"https") {
-            QObject::connect(&socket, &QSslSocket::encrypted, &socket, [this] { send(); });
-            socket.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+    void run() {
+        const Easy easy(curl_easy_init());
+        if (easy && prepare(easy.get())) {
+            transfer(easy.get());
         } else {
-            QObject::connect(&socket, &QAbstractSocket::connected, &socket, [this] { send(); });
-            socket.connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+            finish({.error = "The download could not be prepared"});
         }
+        const std::scoped_lock lock(_multiGuard);
+        curl_multi_cleanup(std::exchange(_multi, nullptr));
     }
 
-    void send() {
-        QByteArray target = _url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-        if (!target.startsWith('/')) {
-            target.prepend('/');
+    bool prepare(CURL* easy) {
+        _easy = easy;
+        bool ok = true;
+        const auto set = [easy, &ok](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
+        set(CURLOPT_URL, _url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMostRedirects);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!_authorities.empty()) {
+            set(CURLOPT_CAINFO, _authorities.c_str());
         }
-        // Asked for whole, since a little compressed data can unfold into a great deal.
-        _socket->write("GET " + target + " HTTP/1.1\r\nHost: " +
-                       _url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1() +
-                       "\r\nAccept-Encoding: identity\r\nConnection: close\r\nUser-Agent: Tolvane\r\n\r\n");
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.timeout.count()));
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limits.maxBytes));
+        // Asked for whole, since a little compressed data can unfold into a great deal; what a server sends
+        // compressed all the same is unfolded, and counted against the limit as it unfolds.
+        set(CURLOPT_ACCEPT_ENCODING, "identity");
+        set(CURLOPT_USERAGENT, "Tolvane");
+        set(CURLOPT_NOSIGNAL, 1L);
+        // A name still being looked up is left to the resolver's thread, which holds nothing of TLS, rather
+        // than waited for.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_ERRORBUFFER, _reason.data());
+        set(CURLOPT_HEADERFUNCTION, &Worker::heard);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &Worker::received);
+        set(CURLOPT_WRITEDATA, this);
+        return ok;
     }
 
-    void receive() {
-        if (_done || _concluded) {
+    void transfer(CURL* easy) {
+        CURLMcode state = curl_multi_add_handle(_multi, easy);
+        int running = 1;
+        while (state == CURLM_OK && running > 0 && !_abandoned) {
+            state = curl_multi_perform(_multi, &running);
+            if (state == CURLM_OK && running > 0) {
+                state = curl_multi_poll(_multi, nullptr, 0, kLongestNap, nullptr);
+            }
+        }
+        if (_abandoned) {
+            curl_multi_remove_handle(_multi, easy);
             return;
         }
-        _answer += _socket->readAll();
-        if (!_head) {
-            const qsizetype end = _answer.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (_answer.size() > kMostHeadBytes) {
-                    finish({.error = "Not an HTTP answer"});
-                }
-                return;
-            }
-            _head = ReadHead(_answer.first(end));
-            if (!_head) {
-                finish({.error = "Not an HTTP answer"});
-                return;
-            }
-            _answer.remove(0, end + 4);
-        }
-        const auto most = static_cast<qsizetype>(_limits.maxBytes);
-        // Chunks cost a few bytes each on top of the file, which is known only once the last has come.
-        const qsizetype room = most * (_head->chunked ? 2 : 1) + kMostHeadBytes;
-        const std::optional<QByteArray> whole = body();
-        const qsizetype known = whole            ? whole->size()
-                                : _head->chunked ? 0
-                                                 : _head->length.value_or(_answer.size());
-        if (known > most || _answer.size() > room) {
-            finish({.error = "Larger than " + std::to_string(_limits.maxBytes) + " bytes"});
-        } else if (whole) {
-            conclude(*whole);
-        }
-    }
-
-    /// The whole body, once it has come.
-    std::optional<QByteArray> body(bool hungUp = false) const {
-        if (_head->chunked) {
-            return Unchunked(_answer);
-        }
-        if (_head->length) {
-            return _answer.size() >= *_head->length ? std::optional(_answer.first(*_head->length))
-                                                    : std::nullopt;
-        }
-        return hungUp ? std::optional(_answer) : std::nullopt;
-    }
-
-    void closed() {
-        if (_socket->isReadable()) {
-            receive();
-        }
-        if (!_done && !_concluded) {
-            if (const auto whole = _head ? body(true) : std::nullopt) {
-                conclude(*whole);
-            } else {
-                finish({.error = "The connection closed before the whole file arrived"});
+        CURLcode outcome = CURLE_OK;
+        int queued = 0;
+        for (CURLMsg* message = nullptr; (message = curl_multi_info_read(_multi, &queued)) != nullptr;) {
+            if (message->msg == CURLMSG_DONE) {
+                outcome = message->data.result;
             }
         }
-    }
-
-    void failed(QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError) {
-            return;  // Which is how an answer ends.
-        }
-        const QString reason = _socket->errorString();
-        finish({.error = error == QAbstractSocket::SslHandshakeFailedError && !reason.contains(u"SSL")
-                             ? "SSL handshake failed: " + reason.toStdString()
-                             : reason.toStdString()});
-    }
-
-    void conclude(const QByteArray& whole) {
-        _concluded = true;  // Nothing more is heard from this connection.
-        if (IsRedirect(_head->status) && !_head->location.isEmpty() && _redirectsLeft > 0) {
-            const QUrl next = _url.resolved(QUrl::fromEncoded(_head->location));
-            const bool asSafe = _url.scheme() == u"http" || next.scheme() == u"https";
-            if (const auto address = ParseWebAddress(next.toString().toStdString()); address && asSafe) {
-                --_redirectsLeft;
-                _redirect = *address;
-                _loop->quit();
-                return;
-            }
-        }
-        constexpr int kOk = 200;
-        if (_head->status != kOk) {
-            finish({.error = "HTTP status " + std::to_string(_head->status)});
+        curl_multi_remove_handle(_multi, easy);
+        if (state != CURLM_OK) {
+            finish({.error = curl_multi_strerror(state)});
+        } else if (!_refusal.empty()) {
+            finish({.error = _refusal});
+        } else if (outcome == CURLE_FILESIZE_EXCEEDED) {
+            finish({.error = tooLarge()});
+        } else if (outcome != CURLE_OK) {
+            finish({.error = _reason[0] != '\0' ? _reason.data() : curl_easy_strerror(outcome)});
+        } else if (long status = 0;
+                   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != kOk) {
+            finish({.error = "HTTP status " + std::to_string(status)});
         } else {
-            finish({.body = whole.toStdString()});
+            finish({.body = std::move(_body)});
         }
     }
 
-    /// Forgets the connection, which says nothing more.
-    void hangUp() {
-        if (_socket) {
-            _socket->disconnect();
-            _socket.reset();
+    /// Takes a header line of an answer, and ends the download if its headers disagree on its length: which
+    /// of two lengths libcurl goes by, a proxy on the way may not.
+    static std::size_t heard(char* /*line*/, std::size_t size, std::size_t count, void* worker) {
+        auto& self = *static_cast<Worker*>(worker);
+        if (!self.lengthsAgree()) {
+            self._refusal = "The answer gives two different lengths";
+            return 0;
         }
+        return size * count;
     }
+
+    bool lengthsAgree() const {
+        const auto length = [this](std::size_t index) -> std::optional<std::pair<std::string, std::size_t>> {
+            curl_header* header = nullptr;
+            if (curl_easy_header(_easy, "Content-Length", index, CURLH_HEADER, -1, &header) != CURLHE_OK) {
+                return std::nullopt;
+            }
+            return std::pair(std::string(header->value), header->amount);
+        };
+        const auto first = length(0);
+        for (std::size_t index = 1; first && index < first->second; ++index) {
+            if (const auto other = length(index); other && other->first != first->first) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static std::size_t received(char* bytes, std::size_t size, std::size_t count, void* worker) {
+        auto& self = *static_cast<Worker*>(worker);
+        const std::size_t length = size * count;
+        if (length > self._limits.maxBytes - self._body.size()) {
+            self._refusal = self.tooLarge();
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self._body.append(bytes, length);
+        return length;
+    }
+
+    std::string tooLarge() const { return "Larger than " + std::to_string(_limits.maxBytes) + " bytes"; }
 
     /// The first result stands.
     void finish(Result result) {
         if (!_done) {
             _result = std::move(result);
             _done = true;
-            if (_loop) {
-                _loop->quit();
-            }
         }
     }
 
+    std::string _url;
     DownloadLimits _limits;
+    std::string _authorities;
     std::thread _thread;
-    std::mutex _loopGuard;
-    QEventLoop* _loop = nullptr;  ///< The worker's, while it runs; guarded where the game's thread reads it.
-    bool _abandoned = false;
+    std::atomic<bool> _abandoned = false;
+    std::mutex _multiGuard;
+    CURLM* _multi = nullptr;  ///< Used by the download's thread alone, but woken from the game's.
 
-    QUrl _url;
-    int _redirectsLeft = kMostRedirects;
-    std::optional<QUrl> _redirect;  ///< Where the answer sends the download on.
-    std::unique_ptr<QSslSocket> _socket;
-    std::optional<Head> _head;
-    QByteArray _answer;
-    bool _concluded = false;
+    CURL* _easy = nullptr;
+    std::array<char, CURL_ERROR_SIZE> _reason{};
+    std::string _refusal;  ///< Why the download ended itself, if it did.
+    std::string _body;
 
     Result _result;
     std::atomic<bool> _done = false;  ///< Hands `_result` over to the game's thread.

@@ -14,8 +14,9 @@ struct DownloadLimits {
     std::size_t maxBytes = std::size_t{64} * 1024;
 };
 
-/// Fetches a small file from an http or https address, with certificates verified. It starts when made,
-/// never holds up a frame, and is abandoned when destroyed.
+/// Fetches a small file from an https address, following it through https redirects, with certificates and
+/// host names verified against the system's authorities, or against those in the file that `SSL_CERT_FILE`
+/// names. It starts when made, never holds up a frame, and is abandoned when destroyed, at once.
 class Download {
 public:
     explicit Download(std::string_view url, DownloadLimits limits = {});

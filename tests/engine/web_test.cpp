@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/web/browser.h"
 #include "engine/web/download.h"
@@ -30,51 +33,121 @@ class Running {
 
 class Downloading : public testing::Test {
 protected:
-    static void Await(const Download& download) {
-        ASSERT_TRUE(support::Eventually([&download] {
-            QCoreApplication::processEvents();
-            return download.IsDone();
-        }));
+    struct Outcome {
+        std::string body;
+        std::string error;
+        std::chrono::steady_clock::duration took;
+    };
+
+    static Outcome Fetch(const std::string& url, DownloadLimits limits = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        const Download download(url, limits);
+        EXPECT_TRUE(support::Eventually([&download] { return download.IsDone(); }));
+        return {download.Body(), download.Error(), std::chrono::steady_clock::now() - start};
     }
 
     static std::string FailureOf(const std::string& url, DownloadLimits limits = {}) {
-        const Download download(url, limits);
-        Await(download);
-        EXPECT_EQ(download.Body(), "");
-        return download.Error();
+        const Outcome outcome = Fetch(url, limits);
+        EXPECT_EQ(outcome.body, "");
+        return outcome.error;
     }
 
-    Running<QCoreApplication> application;
+    /// How long it takes to abandon a download once the server has begun to answer it.
+    std::chrono::steady_clock::duration Abandoning(const std::string& path, DownloadLimits limits) {
+        const std::size_t recordsBefore = server.RecordsSent();
+        std::optional<Download> download(std::in_place, server.Url(path), limits);
+        EXPECT_TRUE(support::Eventually([&] { return server.RecordsSent() > recordsBefore + 1000; }));
+        const auto start = std::chrono::steady_clock::now();
+        download.reset();
+        return std::chrono::steady_clock::now() - start;
+    }
+
     WebServer server;
 };
 
-TEST_F(Downloading, AFileAsLargeAsAllowedArrivesWholeThroughARedirect) {
-    const std::string file = std::string(100'000, 'x') + "end";
-    server.Trust();
-    server.Answer("/old", WebServer::Response("302 Found\r\nLocation: /new", "Moved"));
-    server.Answer("/new", WebServer::Response("200 OK", file));
+const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
 
-    const Download download(server.Url("/old"), {.maxBytes = file.size()});
-    EXPECT_FALSE(download.IsDone());
-    Await(download);
-    EXPECT_EQ(download.Error(), "");
-    EXPECT_TRUE(download.Body() == file);
-}
+/// A table row: what the server answers, what the download gives, and how soon at most.
+struct Answer {
+    std::string what;
+    WebServer::Reply reply;
+    std::string gives;
+    std::chrono::milliseconds within = 30s;
+};
 
-TEST_F(Downloading, AFileSentInChunksArrivesWholeUpToTheLimit) {
+TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
+    const std::string most(DownloadLimits{}.maxBytes, 'x');
     const std::string half(500, 'x');
-    const auto chunked = [](const std::string& chunks) {
-        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n";
+    const Answer answers[] = {
+        {"as large as allowed, through a redirect",
+         {WebServer::Response("302 Found\r\nLocation: /file", "Moved")},
+         most},
+        {"in chunks",
+         {kChunked + "1f4\r\n" + half + "\r\n1F4;x=1\r\n" + half + "\r\n0\r\n\r\n"},
+         half + half},
+        {"as large as allowed, in chunks of one byte",
+         {.head = kChunked, .record = "1\r\nx\r\n", .times = most.size(), .tail = "0\r\n\r\n"},
+         most},
+        {"as a flood of tiny records, within the cap",
+         {.head = kChunked, .record = "1\r\nx\r\n", .times = 23'000, .tail = "0\r\n\r\n"},
+         std::string(23'000, 'x'),
+         DownloadLimits{}.timeout},
+        {"after a 100 and a 103",
+         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
+          WebServer::Response("200 OK", "dated")},
+         "dated"},
     };
     server.Trust();
-    server.Answer("/date", chunked("1f4\r\n" + half + "\r\n1F4;x=1\r\n" + half + "\r\n"));
-    const Download download(server.Url("/date"), {.maxBytes = 2 * half.size()});
-    Await(download);
-    EXPECT_EQ(download.Error(), "");
-    EXPECT_TRUE(download.Body() == half + half);
+    server.Answer("/file", WebServer::Response("200 OK", most));
+    for (const auto& [what, reply, gives, within] : answers) {
+        server.Answer("/date", reply);
+        const Outcome outcome = Fetch(server.Url("/date"));
+        EXPECT_EQ(outcome.error, "") << what;
+        EXPECT_TRUE(outcome.body == gives) << what << ": " << outcome.body.size() << " bytes";
+        EXPECT_LT(outcome.took, within) << what;
+    }
+}
 
-    server.Answer("/date", chunked("3e9\r\n" + std::string(1001, 'x') + "\r\n"));
-    EXPECT_THAT(FailureOf(server.Url("/date"), {.maxBytes = 1000}), HasSubstr("Larger"));
+TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
+    // 5,000 bytes, packed into 40.
+    const std::string packed(
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x31\x01\x00\x00\x00\xc2\xa0\xda"
+        "\x8b\x6f\x0a\x3f\xa0\x00\x00\x00\x00\x80\xb7\x01\x26\xf0\xdb\x00\x88\x13\x00\x00",
+        40);
+    const Answer answers[] = {
+        {"not found", {WebServer::Response("404 Not Found", "Sorry")}, "HTTP status 404"},
+        {"too large", {WebServer::Response("200 OK", std::string(1001, 'x'))}, "Larger than 1000 bytes"},
+        {"too large, till the end", {"HTTP/1.1 200 OK\r\n\r\n" + std::string(1'000'000, 'x')}, "Larger"},
+        {"too large once unpacked",
+         {WebServer::Response("200 OK\r\nContent-Encoding: gzip", packed)},
+         "Larger"},
+        {"too large, in chunks", {kChunked + "3e9\r\n" + std::string(1001, 'x') + "\r\n0\r\n\r\n"}, "Larger"},
+        {"cut short", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCut short"}, "closed"},
+        {"cut short, with TLS ended but the connection open",
+         {.head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCut short",
+          .ending = WebServer::Ending::Notify},
+         "closed",
+         1s},
+        {"a chunk of the largest size", {kChunked + "7fffffffffffffff\r\nx\r\n0\r\n\r\n"}, "closed"},
+        {"two different lengths",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: 5\r\n\r\ndated"},
+         "two different lengths"},
+        {"a redirect to http",
+         {WebServer::Response("302 Found\r\nLocation: http://127.0.0.1:1/")},
+         "\"http\""},
+        {"a redirect too many", {WebServer::Response("302 Found\r\nLocation: /date")}, "redirects"},
+    };
+    server.Trust();
+    for (const auto& [what, reply, gives, within] : answers) {
+        server.Answer("/date", reply);
+        const Outcome outcome = Fetch(server.Url("/date"), {.maxBytes = 1000});
+        EXPECT_EQ(outcome.body, "") << what;
+        EXPECT_THAT(outcome.error, HasSubstr(gives)) << what;
+        EXPECT_LT(outcome.took, within) << what;
+    }
+    EXPECT_THAT(FailureOf(server.Url("/date").replace(0, 5, "http")), HasSubstr("\"http\""));
+    EXPECT_THAT(FailureOf("file:///etc/passwd"), HasSubstr("\"file\""));
+    EXPECT_NE(FailureOf(""), "");
 }
 
 TEST_F(Downloading, AnUntrustedCertificateIsRefused) {
@@ -82,33 +155,21 @@ TEST_F(Downloading, AnUntrustedCertificateIsRefused) {
     EXPECT_THAT(FailureOf(server.Url("/date")), HasSubstr("SSL"));
 }
 
-TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
-    const struct {
-        std::string response;
-        std::string error;
-    } cases[] = {
-        {WebServer::Response("404 Not Found", "Sorry"), "404"},
-        {WebServer::Response("200 OK", std::string(1001, 'x')), "Larger"},
-        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(1'000'000, 'x'), "Larger"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCut short", "closed"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\nx\r\n0\r\n\r\n", "closed"},
-        {WebServer::Response("302 Found\r\nLocation: http://127.0.0.1:1/"), "302"},
-    };
+TEST_F(Downloading, AStallTimesOutOrIsAbandonedAtOnce) {
     server.Trust();
-    for (const auto& [response, error] : cases) {
-        server.Answer("/date", response);
-        EXPECT_THAT(FailureOf(server.Url("/date"), {.maxBytes = 1000}), HasSubstr(error));
-    }
-    EXPECT_THAT(FailureOf("file:///etc/passwd"), HasSubstr("Not a web address"));
-    EXPECT_THAT(FailureOf(""), HasSubstr("Not a web address"));
+    std::optional<Download> abandonedLater(std::in_place, server.Url("/stall"),
+                                           DownloadLimits{.timeout = 1h});
+    EXPECT_THAT(FailureOf(server.Url("/stall"), {.timeout = 300ms}), HasSubstr("timed out"));
+    EXPECT_FALSE(abandonedLater->IsDone());
+    const auto start = std::chrono::steady_clock::now();
+    abandonedLater.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
 }
 
-TEST_F(Downloading, AStallTimesOutOrCanBeAbandoned) {
+TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
     server.Trust();
-    const Download abandonedLater(server.Url("/stall"), {.timeout = 1h});
-    EXPECT_EQ(FailureOf(server.Url("/stall"), {.timeout = 300ms}), "Timed out");
-    EXPECT_FALSE(abandonedLater.IsDone());
-    const Download abandonedAtOnce(server.Url("/stall"), {.timeout = 1h});
+    server.Answer("/flood", {.head = kChunked, .record = "1\r\nx\r\n", .times = WebServer::Reply::kForever});
+    EXPECT_LT(Abandoning("/flood", {.maxBytes = std::size_t{1} << 40}), 100ms);
 }
 
 TEST(XmlRecord, IsReadOnlyFromAWellFormedDocumentWithTheRightRoot) {

@@ -1,48 +1,121 @@
 #include "tests/support/web_server.h"
 
-#include <QSslKey>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
 #include <stdexcept>
-#include <utility>
+#include <system_error>
 
 #include "tests/support/child_process.h"
 
 namespace support {
+namespace {
 
-WebServer::WebServer() {
-    const QByteArray pem = QByteArray::fromStdString(RunProgram(
-        {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-noenc",
-         "-keyout", "-", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}));
-    QSslConfiguration identity;
-    identity.setLocalCertificate(QSslCertificate(pem));
-    identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
-    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
-    _server.setSslConfiguration(identity);
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
-    QObject::connect(&_server, &QSslServer::pendingConnectionAvailable, [this] {
-        QTcpSocket* client = _server.nextPendingConnection();
-        QObject::connect(client, &QTcpSocket::readyRead, [this, client] { serve(client); });
-    });
-    if (!_server.listen(QHostAddress::LocalHost)) {
-        throw std::runtime_error(_server.errorString().toStdString());
+[[noreturn]] void Fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+bool IsAddress(const std::string& host) {
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
+
+/// Reads through `read` until a request's head has come, or nothing more does.
+template <class Read>
+std::string ReadHead(Read read) {
+    std::string head;
+    std::array<char, 4096> buffer{};
+    while (head.find(kEndOfHead) == std::string::npos) {
+        const int count = read(buffer.data(), static_cast<int>(buffer.size()));
+        if (count <= 0) {
+            return {};
+        }
+        head.append(buffer.data(), static_cast<std::size_t>(count));
     }
+    return head;
+}
+
+/// The path of a request, or empty.
+std::string PathOf(const std::string& head) {
+    const std::size_t start = head.find(' ');
+    const std::size_t end = head.find(' ', start + 1);
+    return start == std::string::npos || end == std::string::npos ? ""
+                                                                  : head.substr(start + 1, end - start - 1);
+}
+
+bool WriteAll(SSL* tls, std::string_view bytes) {
+    return bytes.empty() || SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
+}
+
+}  // namespace
+
+WebServer::WebServer(const std::string& host)
+    : _host(host), _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
+    const std::string key = _folder / "key.pem";
+    const std::string certificate = _folder / "certificate.pem";
+    RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                "-noenc", "-keyout", key, "-out", certificate, "-subj", "/CN=" + host, "-addext",
+                "subjectAltName=" + std::string(IsAddress(host) ? "IP:" : "DNS:") + host});
+    if (!_context ||
+        SSL_CTX_use_certificate_file(_context.get(), certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(_context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1) {
+        throw std::runtime_error("The server's certificate could not be loaded");
+    }
+
+    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (_listener < 0 || bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(_listener, SOMAXCONN) != 0 ||
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        Fail("The web server could not listen");
+    }
+    _port = ntohs(address.sin_port);
+    _acceptor = std::thread([this] { accept(); });
 }
 
 WebServer::~WebServer() {
-    QSslConfiguration::setDefaultConfiguration(_trustBefore);
+    {
+        const std::scoped_lock lock(_guard);
+        _stopping = true;
+    }
+    shutdown(_listener, SHUT_RDWR);
+    _acceptor.join();
+    {
+        const std::scoped_lock lock(_guard);
+        for (const int connection : _connections) {
+            shutdown(connection, SHUT_RDWR);
+        }
+    }
+    for (std::thread& thread : _threads) {
+        thread.join();
+    }
+    close(_listener);
 }
 
 void WebServer::Trust() {
-    QSslConfiguration trusting = _trustBefore;
-    trusting.addCaCertificate(_server.sslConfiguration().localCertificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    _trust.emplace("SSL_CERT_FILE", (_folder / "certificate.pem").string());
 }
 
-void WebServer::Answer(const std::string& path, std::string response) {
-    _responses[path] = std::move(response);
+void WebServer::Answer(const std::string& path, Reply reply) {
+    const std::scoped_lock lock(_guard);
+    _replies.insert_or_assign(path, std::move(reply));
 }
 
 std::string WebServer::Url(const std::string& path) const {
-    return "https://127.0.0.1:" + std::to_string(_server.serverPort()) + path;
+    return "https://" + _host + ':' + std::to_string(_port) + path;
+}
+
+std::string WebServer::ProxyUrl() const {
+    return "http://127.0.0.1:" + std::to_string(_port);
 }
 
 std::string WebServer::Response(const std::string& status, const std::string& body) {
@@ -50,12 +123,76 @@ std::string WebServer::Response(const std::string& status, const std::string& bo
            "\r\n\r\n" + body;
 }
 
-void WebServer::serve(QTcpSocket* client) {
-    const std::string path = client->readAll().split(' ').value(1).toStdString();
-    if (const auto response = _responses.find(path); response != _responses.end()) {
-        client->write(QByteArray::fromStdString(response->second));
-        client->disconnectFromHost();
+void WebServer::accept() {
+    for (;;) {
+        const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const std::scoped_lock lock(_guard);
+        if (_stopping) {
+            if (connection >= 0) {
+                close(connection);
+            }
+            return;
+        }
+        if (connection >= 0) {
+            _connections.insert(connection);
+            _threads.emplace_back([this, connection] { serve(connection); });
+        }
     }
+}
+
+void WebServer::serve(int connection) {
+    // A client that has gone makes a write fail rather than end the test.
+    sigset_t pipe{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+    const auto receive = [connection](char* buffer, int size) {
+        return static_cast<int>(recv(connection, buffer, static_cast<std::size_t>(size), 0));
+    };
+    const auto hold = [&receive] {
+        std::array<char, 4096> buffer{};
+        while (receive(buffer.data(), static_cast<int>(buffer.size())) > 0) {
+        }
+    };
+    char first = 0;
+    bool tunnelled = true;
+    if (recv(connection, &first, 1, MSG_PEEK) == 1 && first == 'C') {
+        // A proxy's client asks for a tunnel, and finds this server at its end.
+        constexpr std::string_view kTunnel = "HTTP/1.1 200 Connection established\r\n\r\n";
+        tunnelled = !ReadHead(receive).empty() &&
+                    send(connection, kTunnel.data(), kTunnel.size(), MSG_NOSIGNAL) == std::ssize(kTunnel);
+    }
+
+    SSL* tls = SSL_new(_context.get());
+    if (tunnelled && tls != nullptr && SSL_set_fd(tls, connection) == 1 && SSL_accept(tls) == 1) {
+        const auto read = [tls](char* buffer, int size) { return SSL_read(tls, buffer, size); };
+        if (const std::optional<Reply> reply = replyTo(PathOf(ReadHead(read)))) {
+            bool sent = WriteAll(tls, reply->head);
+            for (std::size_t time = 0; sent && time < reply->times; ++time) {
+                sent = WriteAll(tls, reply->record);
+                _recordsSent += sent ? 1 : 0;
+            }
+            if (sent && WriteAll(tls, reply->tail) && reply->ending != Ending::Cut) {
+                SSL_shutdown(tls);
+                if (reply->ending == Ending::Notify) {
+                    hold();
+                }
+            }
+        } else {
+            hold();
+        }
+    }
+    SSL_free(tls);
+    const std::scoped_lock lock(_guard);
+    _connections.erase(connection);
+    close(connection);
+}
+
+std::optional<WebServer::Reply> WebServer::replyTo(const std::string& path) {
+    const std::scoped_lock lock(_guard);
+    const auto reply = _replies.find(path);
+    return reply != _replies.end() ? std::optional(reply->second) : std::nullopt;
 }
 
 }  // namespace support

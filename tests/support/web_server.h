@@ -1,33 +1,90 @@
 #pragma once
 
-#include <QSslConfiguration>
-#include <QSslServer>
+#include <atomic>
+#include <cstddef>
+#include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/support/scoped_variable.h"
+#include "tests/support/temporary_folder.h"
+
+struct ssl_ctx_st;
 
 namespace support {
 
-/// An HTTPS server on the loopback interface, run by the test's own Qt event loop. Its certificate is
-/// made on the spot, and this process trusts it only after `Trust`.
+/// An HTTPS server on the loopback interface, with a thread for each connection, which shapes its answers
+/// down to the TLS records they come in and the way they end. Its certificate is made on the spot, for
+/// 127.0.0.1 or the host named, and trusted only after `Trust`. It is also a proxy, which takes a
+/// CONNECT request for any host to itself.
 class WebServer {
 public:
-    WebServer();
+    enum class Ending {
+        Close,   ///< TLS is ended, and the connection closed.
+        Notify,  ///< TLS is ended, and the connection is left open.
+        Cut,     ///< The connection is closed, without a word of TLS.
+    };
+
+    /// What is sent for a request: `head`, then `record` `times` over, each time in a TLS record of its own,
+    /// then `tail`, and then the answer ends.
+    struct Reply {
+        static constexpr std::size_t kForever = std::numeric_limits<std::size_t>::max();
+
+        std::string head;
+        std::string record{};
+        std::size_t times = 0;
+        std::string tail{};
+        Ending ending = Ending::Close;
+    };
+
+    explicit WebServer(const std::string& host = "127.0.0.1");
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
     ~WebServer();
 
+    /// Names its certificate in `SSL_CERT_FILE`, for as long as the server lives.
     void Trust();
-    /// Answers `path` with these bytes and hangs up. A request for any other path is left waiting.
-    void Answer(const std::string& path, std::string response);
+    /// Answers `path` with this reply. A request for any other path is left waiting.
+    void Answer(const std::string& path, Reply reply);
+    /// Answers `path` with these bytes and closes the connection.
+    void Answer(const std::string& path, std::string response) {
+        Answer(path, Reply{.head = std::move(response)});
+    }
     std::string Url(const std::string& path) const;
+    /// Its address as a proxy.
+    std::string ProxyUrl() const;
+    /// How many records it has sent in all from replies' `record`.
+    std::size_t RecordsSent() const { return _recordsSent; }
 
     /// A whole response; `status` may be followed by header lines.
     static std::string Response(const std::string& status, const std::string& body = {});
 
 private:
-    void serve(QTcpSocket* client);
+    void accept();
+    void serve(int connection);
+    std::optional<Reply> replyTo(const std::string& path);
 
-    QSslServer _server;
-    QSslConfiguration _trustBefore = QSslConfiguration::defaultConfiguration();
-    std::map<std::string, std::string> _responses;
+    std::string _host;
+    TemporaryFolder _folder;
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> _context;
+    std::optional<ScopedVariable> _trust;
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<std::size_t> _recordsSent = 0;
+
+    std::mutex _guard;
+    std::map<std::string, Reply> _replies;
+    std::set<int> _connections;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+    std::thread _acceptor;
 };
 
 }  // namespace support
