@@ -1,12 +1,14 @@
 // The program as it ships, on a display of its own, with a real clock and a real mouse.
 #include <gmock/gmock.h>
 
+#include <QUrl>
 #include <map>
 
 #include "tests/support/detached_processes.h"
 #include "tests/support/eventually.h"
 #include "tests/support/notification_server.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/web_server.h"
 
 namespace {
 
@@ -126,6 +128,26 @@ TEST_F(Program, ASecondCopySaysSoAndTouchesNothing) {
     EXPECT_THAT(second.Errors(), Not(HasSubstr("Sanitizer")));
     EXPECT_TRUE(Files() == before);
     EXPECT_TRUE(first.process.IsRunning());
+}
+
+TEST_F(Program, EndsWithinASecondOfSigtermWhileTheDateFileFloodsIn) {
+    // The date file's server, reached through a proxy that leads every address to it.
+    const QUrl dateFile(TOLVANE_DATE_FILE);
+    WebServer server(dateFile.host().toStdString());
+    server.Trust();
+    server.Answer(dateFile.path().toStdString(),
+                  {.head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;",
+                   .record = "a",
+                   .times = WebServer::Reply::kForever});
+    const ScopedVariable proxy("https_proxy", server.ProxyUrl());
+
+    Copy game;
+    game.Click(kAcceptBox);
+    game.ClickUntil(kAcceptAndContinue, [&server] { return server.RecordsSent() > 10'000; });
+    EXPECT_FALSE(game.HasLogged("Finished downloading date xml"));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.process.Kill(SIGTERM), EXIT_SUCCESS);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
 }
 
 }  // namespace
