@@ -109,7 +109,7 @@ Scene ClemSideTrack() {
         // names no offense; on two of them Sam has already offered to explain. The name differs from the one above
         // only by its capital T.
         {33, "Clem Side Track GO", {
-            Line("HI-CLEM: You understand more than you let me see, Sam. Say what you must, and I will listen. I am sorry it comes too late."),
+            Line("HI-CLEM: Say what you must, Sam, and I will listen. You understand more than you let me see. I am sorry it comes too late."),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
             Reply("Clementine, I can explain.", "Back to very Beginning"),
             Reply("You wouldn't dare.", "Back to very Beginning"),
