@@ -133,7 +133,7 @@ Scene SecondEncounter() {
             Line("SID: \"But nobody's ever contacted us before. Not that I can remember, and I'd remember.\""),
             Line("SID: \"So whoever you are, write back.\""),
             Line("SID: \"I think I need help.\""),
-            Reply("Let us forget the test. What is your name?", "Christina's Name C"),
+            Reply("Let us forget all that. What is your name?", "Christina's Name C"),
             Reply("State your name, test subject. You are a male, I assume.", "Christina's Name C #2"),
         }},
 
