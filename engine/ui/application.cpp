@@ -13,8 +13,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/ui/qt/row_stack.h"
 #include "engine/ui/qt/stencil.h"
 #include "engine/ui/qt/vector_items.h"
@@ -35,7 +38,8 @@ void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
     }
 }
 
-constexpr std::array kEndSignals{SIGTERM, SIGINT};
+/// A terminal that closes sends SIGHUP, as logging out does to a game started from one.
+constexpr std::array kEndSignals{SIGTERM, SIGINT, SIGHUP};
 
 /// A pipe from the signal handler, which may do next to nothing, to the event loop, which does the rest.
 std::array<int, 2> gEndPipe{-1, -1};
@@ -43,8 +47,14 @@ std::array<int, 2> gEndPipe{-1, -1};
 void NoteEndRequest(int) {
     const int saved = errno;
     const char byte = 0;
+    // A handler can report nothing, and a full pipe already holds a request.
     [[maybe_unused]] const auto written = write(gEndPipe[1], &byte, 1);
     errno = saved;
+}
+
+/// What failed in a call to the system, and why.
+void LogFailed(const std::string& what) {
+    LogError(what + ": " + std::strerror(errno));
 }
 
 void HandleEndSignals(void (*handler)(int)) {
@@ -53,14 +63,20 @@ void HandleEndSignals(void (*handler)(int)) {
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : kEndSignals) {
-        sigaction(signal, &action, nullptr);
+        if (sigaction(signal, &action, nullptr) != 0) {
+            LogFailed(std::string("Cannot handle ") + sigabbrev_np(signal));
+        }
     }
 }
 
 /// Closes every window, as the player would, which ends the event loop and with it the program.
 void EndAsAsked() {
     std::array<char, 16> bytes{};
-    while (read(gEndPipe[0], bytes.data(), bytes.size()) > 0) {
+    ssize_t count = 0;
+    while ((count = read(gEndPipe[0], bytes.data(), bytes.size())) > 0) {
+    }
+    if (count < 0 && errno != EAGAIN) {
+        LogFailed("Cannot read the request to end");
     }
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         window->close();
@@ -93,11 +109,13 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
     qmlRegisterType<Stencil>("Engine.Native", 1, 0, "Stencil");
 
-    if (pipe2(gEndPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-        _endRequests = std::make_unique<QSocketNotifier>(gEndPipe[0], QSocketNotifier::Read);
-        QObject::connect(_endRequests.get(), &QSocketNotifier::activated, EndAsAsked);
-        HandleEndSignals(NoteEndRequest);
+    if (pipe2(gEndPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        LogFailed("Cannot listen for the signals that end the game");
+        return;
     }
+    _endRequests = std::make_unique<QSocketNotifier>(gEndPipe[0], QSocketNotifier::Read);
+    QObject::connect(_endRequests.get(), &QSocketNotifier::activated, EndAsAsked);
+    HandleEndSignals(NoteEndRequest);
 }
 
 Application::~Application() {
@@ -106,7 +124,9 @@ Application::~Application() {
         HandleEndSignals(SIG_DFL);
         _endRequests.reset();
         for (int& end : gEndPipe) {
-            close(std::exchange(end, -1));
+            if (close(std::exchange(end, -1)) != 0) {
+                LogFailed("Cannot close the pipe of requests to end");
+            }
         }
     }
 }

@@ -15,8 +15,8 @@ public:
 };
 
 /// The program's connection to the display. It comes before any window and outlives them all.
-/// While it lives, SIGTERM and SIGINT close the windows, so that the program ends as when the player
-/// closes them.
+/// While it lives, SIGTERM, SIGINT and SIGHUP close the windows, so that the program ends as when the
+/// player closes them.
 class Application {
 public:
     /// `name` is also that of the program's desktop entry. Throws `NoDisplay`.

@@ -153,10 +153,10 @@ TEST(Program, WithNoDisplayItSaysSoInOneLineAndFails) {
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
 
-TEST(Program, EndsOnTermOrInterruptAsOnAClosedWindowWithTheWholeSaveInItsFile) {
+TEST(Program, EndsOnTermInterruptOrHangUpAsOnAClosedWindowWithTheWholeSaveInItsFile) {
     namespace fs = std::filesystem;
     const std::string history(200'000, 'x');
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const support::TemporaryFolder data;
         const support::ScopedVariable home("XDG_DATA_HOME", data.Path());
