@@ -1,18 +1,32 @@
 // The save on a real file, as the game commits it at the end of a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/spread.h"
 #include "engine/store/settings_store.h"
+#include "tests/support/save_holder.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
 
-/// A game begins anew this often, so that a long run does not lengthen the history it measures.
-constexpr int kCommitsInAGame = 200;
+namespace fs = std::filesystem;
+
+/// Long enough for the log to fill several times over and be copied back while the game goes on,
+/// and for the pieces of the longer history to outweigh its row and be written whole again.
+constexpr int kCommits = 20'000;
 constexpr std::size_t kLineLength = 60;
+/// The log's size is looked at this often, outside the timed commits.
+constexpr int kLogLookEvery = 50;
+
+/// A line of the chat as the history keeps it, with its speaker's prefix.
+std::string Line() {
+    const std::string speaker = "@@Christina))";
+    return speaker + std::string(kLineLength - speaker.size(), 'y');
+}
 
 /// A save whose history already holds `history` bytes.
 struct SavedGame {
@@ -22,38 +36,65 @@ struct SavedGame {
         store.Commit();
     }
 
+    /// One line more in the history and one integer changed, then the commit of the frame that shows it.
+    void ShowLine(int index) {
+        store.AppendString("dialogs", line);
+        store.SetInt("lastdialogindex", index);
+        store.Commit();
+    }
+
+    std::uintmax_t Size(const std::string& suffix) const {
+        std::error_code missing;
+        const auto size = fs::file_size(save.string() + suffix, missing);
+        return missing ? 0 : size;
+    }
+
+    const std::string line = Line();
     support::TemporaryFolder folder;
-    engine::SettingsStore store{folder / "save.db"};
+    fs::path save = folder / "save.db";
+    engine::SettingsStore store{save};
 };
 
-/// One line more in the history and one integer changed, then the commit of the frame that shows it.
+/// The commit of a line, through games long enough for the log to be copied back many times.
 void SaveLine(benchmark::State& state) {
     const auto history = static_cast<std::size_t>(state.range(0));
-    const std::string speaker = "@@Christina))";
-    const std::string line = speaker + std::string(kLineLength - speaker.size(), 'y');
     bench::Spread spread;
-    std::unique_ptr<SavedGame> game;
+    SavedGame game(history);
+    std::uintmax_t largestLog = 0;
     int index = 0;
 
     for ([[maybe_unused]] auto iteration : state) {
-        if (index % kCommitsInAGame == 0) {
-            state.PauseTiming();
-            game.reset();
-            game = std::make_unique<SavedGame>(history);
-            state.ResumeTiming();
-        }
         spread.Start();
-        game->store.AppendString("dialogs", line);
-        game->store.SetInt("lastdialogindex", ++index);
-        game->store.Commit();
+        game.ShowLine(++index);
         spread.Stop();
+        if (index % kLogLookEvery == 0) {
+            largestLog = std::max(largestLog, game.Size("-wal"));
+        }
     }
-    if (game->store.WriteFailure()) {
+    if (game.store.WriteFailure()) {
         state.SkipWithError("A commit failed.");
+    }
+    spread.Report(state);
+    constexpr double kMegabyte = 1 << 20;
+    state.counters["log_max_MB"] = static_cast<double>(largestLog) / kMegabyte;
+    state.counters["file_MB"] = static_cast<double>(game.Size("")) / kMegabyte;
+}
+
+/// The same while a database tool holds the save, which the frame should not wait for.
+void SaveLineWhileHeld(benchmark::State& state) {
+    bench::Spread spread;
+    SavedGame game(state.range(0));
+    const support::SaveHolder holder(game.save);
+    int index = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        spread.Start();
+        game.ShowLine(++index);
+        spread.Stop();
     }
     spread.Report(state);
 }
 
-BENCHMARK(SaveLine)->Arg(600)->Arg(150'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveLine)->Arg(600)->Arg(150'000)->Iterations(kCommits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveLineWhileHeld)->Arg(600)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tests/support/child_process.h"
+#include "tests/support/eventually.h"
+
+namespace support {
+
+/// A database tool that holds a save's write lock for as long as this lives.
+class SaveHolder {
+public:
+    explicit SaveHolder(const std::filesystem::path& save)
+        : _tool(ChildProcess::Start({"sqlite3", "-cmd", "BEGIN IMMEDIATE", "-cmd",
+                                     ".shell touch '" + _sign.string() + "'; sleep 600", save})) {
+        if (!Eventually([this] { return std::filesystem::exists(_sign); })) {
+            throw std::runtime_error("The tool never took hold of the save:\n" + _tool.Errors());
+        }
+    }
+
+private:
+    TemporaryFolder _folder;
+    std::filesystem::path _sign = _folder / "held";
+    ChildProcess _tool;
+};
+
+}  // namespace support
