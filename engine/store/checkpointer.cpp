@@ -4,18 +4,25 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 Checkpointer::Checkpointer(sqlite3* database, const std::string& name)
     : _watched(database), _database(nullptr, sqlite3_close) {
     sqlite3* own = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(own);
-    if (result != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errstr(result));
-    }
     // Folding the log in at the end is for the game's own connection, which closes last.
-    sqlite3_db_config(own, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int configured =
+        opened == SQLITE_OK ? sqlite3_db_config(own, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) : opened;
+    // A connection finds the log only once it has read the file; until then a checkpoint copies nothing.
+    const int read = configured == SQLITE_OK
+                         ? sqlite3_exec(own, "PRAGMA schema_version", nullptr, nullptr, nullptr)
+                         : configured;
+    if (read != SQLITE_OK) {
+        throw std::runtime_error(own != nullptr ? sqlite3_errmsg(own) : sqlite3_errstr(read));
+    }
     _thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
     // This also turns off the checkpoints that SQLite would make in the committing thread.
     sqlite3_wal_hook(_watched, AfterCommit, this);
@@ -25,11 +32,36 @@ Checkpointer::~Checkpointer() {
     sqlite3_wal_hook(_watched, nullptr, nullptr);
     _thread.request_stop();
     _thread.join();
+    if (const int result = sqlite3_close(_database.release()); result != SQLITE_OK) {
+        LogError("The save's second connection did not close: " + std::string(sqlite3_errstr(result)));
+    }
+}
+
+void Checkpointer::FoldIfFull() {
+    if (_logPages.load() < kMostLogPages) {
+        return;
+    }
+    // The copy under way on the thread would keep this one from starting, and the log from starting over.
+    const std::scoped_lock copying(_copying);
+    if (copy(_watched)) {
+        _logPages = 0;
+    }
+}
+
+std::optional<std::string> Checkpointer::TakeFailure() {
+    const std::scoped_lock lock(_mutex);
+    if (!_failure || _failure == _reported) {
+        return std::nullopt;
+    }
+    _reported = _failure;
+    return _failure;
 }
 
 int Checkpointer::AfterCommit(void* self, sqlite3*, const char*, int pages) {
-    if (pages >= kLogPages) {
-        auto& checkpointer = *static_cast<Checkpointer*>(self);
+    auto& checkpointer = *static_cast<Checkpointer*>(self);
+    checkpointer._logPages = pages;
+    // Past the most, the thread is left idle, so that the next commit finds nothing in its way.
+    if (pages >= kLogPages && pages < kMostLogPages) {
         {
             const std::scoped_lock lock(checkpointer._mutex);
             checkpointer._due = true;
@@ -43,11 +75,32 @@ void Checkpointer::run(const std::stop_token& stop) {
     for (std::unique_lock lock(_mutex); _wake.wait(lock, stop, [this] { return _due; });) {
         _due = false;
         lock.unlock();
-        // A passive copy takes no lock that a commit needs. If it fails, say on a full disk, the log
-        // stays whole and the next commit asks again.
-        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        {
+            const std::scoped_lock copying(_copying);
+            copy(_database.get());
+        }
         lock.lock();
     }
+}
+
+bool Checkpointer::copy(sqlite3* database) {
+    // A passive copy takes no lock that a commit needs, and waits for none. If it fails, say on a full
+    // disk, the log stays whole and the next commit asks again.
+    int log = -1;
+    int copied = -1;
+    const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+    std::optional<std::string> failure;
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        failure = sqlite3_errmsg(database);
+    } else if (result == SQLITE_OK && log < 0) {
+        failure = "the connection has not found the log";
+    }
+    // Busy means that the other connection is copying at this moment, which is no failure.
+    if (result != SQLITE_BUSY) {
+        const std::scoped_lock lock(_mutex);
+        _failure = failure;
+    }
+    return result == SQLITE_OK && log >= 0 && copied == log;
 }
 
 }  // namespace engine

@@ -9,8 +9,12 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/store/checkpointer.h"
+#include "engine/store/save_form.h"
+#include "engine/store/statement.h"
 
 namespace engine {
 namespace {
@@ -20,109 +24,21 @@ namespace fs = std::filesystem;
 /// A text shorter than half a page is written whole, at no more cost than a piece of it, which keeps a
 /// short game's save at one row a key.
 constexpr std::size_t kPiecesFrom = 2048;
-/// How long a commit waits for the checkpointer's brief locks.
-constexpr int kBusyMilliseconds = 1000;
+/// How long a commit waits for another program that holds the save, before it leaves its changes to
+/// the next frame's.
+constexpr int kBusyMilliseconds = 4;
+/// The log is cut back to this size when it starts over, after a burst of commits made it longer.
+constexpr std::int64_t kLogBytesKept = std::int64_t{2} * Checkpointer::kLogPages * (4096 + 24);
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
-    "CREATE TABLE IF NOT EXISTS appended(key TEXT NOT NULL, piece TEXT NOT NULL, bytes INTEGER NOT NULL,"
-    " checksum INTEGER NOT NULL)";
 constexpr const char* kPut =
-    "INSERT INTO settings VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
+    "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kAppendPiece = "INSERT INTO appended VALUES (?1, ?2, ?3, ?4)";
+constexpr const char* kAppendPiece = "INSERT INTO appended(key, start, piece) VALUES (?1, ?2, ?3)";
 constexpr const char* kDropPieces = "DELETE FROM appended WHERE key = ?1";
-
-/// Turns a result code other than success into an exception.
-int Check(int result) {
-    switch (result) {
-        case SQLITE_OK:
-        case SQLITE_ROW:
-        case SQLITE_DONE:
-            return result;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_ERROR:  // Our statements are fixed, so it is the table that has the wrong shape.
-            throw SaveDamaged(sqlite3_errstr(result));
-        default:
-            throw std::runtime_error(sqlite3_errstr(result));
-    }
-}
-
-/// FNV-1a, which tells a piece that has been cut or overwritten from the one that was written.
-std::int64_t Checksum(std::string_view text) {
-    std::uint32_t sum = 2166136261U;
-    for (const char byte : text) {
-        sum = (sum ^ static_cast<unsigned char>(byte)) * 16777619U;
-    }
-    return sum;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-        _statement.reset(statement);
-    }
-
-    bool NextRow() { return Check(sqlite3_step(get())) == SQLITE_ROW; }
-
-    /// Runs it with these values bound in order, and makes it ready to run again.
-    template <typename... Values>
-    void Run(const Values&... values) {
-        int index = 0;
-        (bind(++index, values), ...);
-        try {
-            NextRow();
-        } catch (...) {
-            sqlite3_reset(get());
-            throw;
-        }
-        sqlite3_reset(get());
-    }
-
-    int Type(int column) const { return sqlite3_column_type(get(), column); }
-    std::int64_t Integer(int column) const { return sqlite3_column_int64(get(), column); }
-
-    std::string Text(int column) const {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(get(), column));
-        return {bytes, bytes + sqlite3_column_bytes(get(), column)};
-    }
-
-    /// Nothing for what the store never writes: nulls, blobs and outsized integers.
-    std::optional<SettingValue> Value(int column) const {
-        switch (Type(column)) {
-            case SQLITE_TEXT:
-                return Text(column);
-            case SQLITE_FLOAT:
-                return static_cast<float>(sqlite3_column_double(get(), column));
-            case SQLITE_INTEGER:
-                if (const auto number = Integer(column); std::in_range<int>(number)) {
-                    return static_cast<int>(number);
-                }
-                return std::nullopt;
-            default:
-                return std::nullopt;
-        }
-    }
-
-private:
-    sqlite3_stmt* get() const { return _statement.get(); }
-
-    void bind(int index, int value) { Check(sqlite3_bind_int(get(), index, value)); }
-    void bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(get(), index, value)); }
-    void bind(int index, float value) { Check(sqlite3_bind_double(get(), index, value)); }
-    void bind(int index, std::string_view value) {
-        Check(sqlite3_bind_text64(get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
-    }
-    void bind(int index, const std::string& value) { bind(index, std::string_view(value)); }
-    void bind(int index, const SettingValue& value) {
-        std::visit([this, index](const auto& typed) { bind(index, typed); }, value);
-    }
-
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, sqlite3_finalize};
-};
+constexpr const char* kSetEnd =
+    "INSERT INTO grown(key, length, checksum) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET length = ?2, checksum = ?3";
+constexpr const char* kDropEnd = "DELETE FROM grown WHERE key = ?1";
 
 /// The write-ahead log, in which a killed game leaves its latest commits.
 fs::path LogOf(fs::path save) {
@@ -168,6 +84,14 @@ void CheckLength(const fs::path& save) {
     }
 }
 
+/// A connection that changes nothing: not even a log is begun beside a save that has none.
+std::string ReadingName(const fs::path& save) {
+    return QUrl::fromLocalFile(QString::fromStdString(fs::absolute(save)))
+        .toEncoded()
+        .append(HasLog(save) ? "" : "?immutable=1")
+        .toStdString();
+}
+
 }  // namespace
 
 /// Prepared once, since a commit of a frame is often only a statement or two.
@@ -177,53 +101,107 @@ public:
         : put(database, kPut),
           erase(database, kErase),
           appendPiece(database, kAppendPiece),
-          dropPieces(database, kDropPieces) {}
+          dropPieces(database, kDropPieces),
+          setEnd(database, kSetEnd),
+          dropEnd(database, kDropEnd) {}
 
     Statement put;
     Statement erase;
     Statement appendPiece;
     Statement dropPieces;
+    Statement setEnd;
+    Statement dropEnd;
 };
 
 SaveFile::SaveFile(const std::string& name, int flags) : _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     _database.reset(database);
-    Check(result);
+    Check(result, database);
 }
 
 SaveFile::SaveFile(SaveFile&&) noexcept = default;
-SaveFile::~SaveFile() = default;
+
+SaveFile::~SaveFile() {
+    if (!_database) {
+        return;
+    }
+    _statements.reset();
+    _checkpointer.reset();
+    // Closing would copy the log back too, but would not say whether it could.
+    if (sqlite3_get_autocommit(_database.get()) != 0) {
+        int log = -1;
+        int copied = -1;
+        if (const int result = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                         &log, &copied);
+            result != SQLITE_OK) {
+            Log("The log stays beside the save: " + std::string(sqlite3_errmsg(_database.get())));
+        }
+    }
+    if (const int result = sqlite3_close(_database.get()); result != SQLITE_OK) {
+        LogError("The save did not close: " + std::string(sqlite3_errstr(result)));
+    }
+    static_cast<void>(_database.release());
+}
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     CheckLength(path);
+    SaveContents contents = fs::exists(path) ? [&path] {
+        SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        reading.checkIntegrity();
+        return ReadSave(reading._database.get());
+    }()
+                                             : SaveContents{};
+
     SaveFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* database = file._database.get();
-
-    // Closing folds the log into the file, which must not happen to one that proves damaged.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    file.checkIntegrity();
     // A kill loses no commit; a power cut may lose the last few, but never half of one.
-    file.execute("PRAGMA page_size = 4096; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
-    file.execute(kSchema);
+    file.execute("PRAGMA page_size = 4096; PRAGMA synchronous = NORMAL");
+    const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept);
+    file.execute(limit.c_str());
+    const bool logged = [database] {
+        Statement mode(database, "PRAGMA journal_mode = WAL");
+        return mode.NextRow() && mode.Text(0) == "wal";
+    }();
+    if (!logged) {
+        LogWarning("The save's folder allows it no log, so each commit waits for the disk.");
+    }
+    Check(sqlite3_busy_timeout(database, kBusyMilliseconds), database);
+
+    // Texts of an earlier form, and pieces that outweigh their row as only a crafted save's can, are
+    // written whole before the first frame, which should not have to.
+    std::vector<std::string> wholes;
+    for (const auto& [key, stored] : contents.texts) {
+        if (stored.pieces > (contents.form == SaveForm::PiecesByRow ? 0 : stored.row)) {
+            wholes.push_back(key);
+        }
+    }
+    const bool upgrade = contents.form != SaveForm::PiecesByOffset;
+    if (upgrade || !wholes.empty()) {
+        file.begin();
+    }
+    if (upgrade) {
+        UpgradeTables(database, contents.form);
+    }
     file._statements = std::make_unique<Statements>(database);
-    Settings settings = file.read();
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
-    file._checkpointer = std::make_unique<Checkpointer>(database, path);
-    return {std::move(file), std::move(settings)};
+    file._texts = std::move(contents.texts);
+    for (const std::string& key : wholes) {
+        file.put(key, contents.settings.at(key));
+    }
+    if (upgrade || !wholes.empty()) {
+        file.execute("COMMIT");
+    }
+    if (logged) {
+        file._checkpointer = std::make_unique<Checkpointer>(database, path);
+    }
+    return {std::move(file), std::move(contents.settings)};
 }
 
 Settings SaveFile::ReadOnly(const fs::path& path) {
     CheckLength(path);
-    // Unless told that the file cannot change, SQLite wants to start a log beside it even for reading.
-    const std::string uri = QUrl::fromLocalFile(QString::fromStdString(fs::absolute(path)))
-                                .toEncoded()
-                                .append(HasLog(path) ? "" : "?immutable=1")
-                                .toStdString();
-    SaveFile file(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    SaveFile file(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     file.checkIntegrity();
-    return file.read();
+    return ReadSave(file._database.get()).settings;
 }
 
 fs::path SaveFile::MoveAside(const fs::path& path) {
@@ -238,45 +216,11 @@ fs::path SaveFile::MoveAside(const fs::path& path) {
     return aside;
 }
 
-Settings SaveFile::read() {
-    Settings settings;
-    _texts.clear();
-    Statement rows(_database.get(), "SELECT key, value FROM settings");
-    while (rows.NextRow()) {
-        if (auto value = rows.Value(1)) {
-            const auto [setting, added] = settings.emplace(rows.Text(0), std::move(*value));
-            if (const auto* text = std::get_if<std::string>(&setting->second); added && text != nullptr) {
-                _texts[setting->first].row = text->size();
-            }
-        }
-    }
-    // A save of an earlier build has no pieces, and one that cannot be written to may not have the table.
-    Statement hasPieces(_database.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'appended'");
-    if (!hasPieces.NextRow()) {
-        return settings;
-    }
-    Statement pieces(_database.get(), "SELECT key, piece, bytes, checksum FROM appended ORDER BY rowid");
-    while (pieces.NextRow()) {
-        const std::string key = pieces.Text(0);
-        const auto setting = settings.find(key);
-        auto* text = setting == settings.end() ? nullptr : std::get_if<std::string>(&setting->second);
-        if (text == nullptr) {
-            throw SaveDamaged("a piece of \"" + key + "\" follows no text");
-        }
-        const std::string piece = pieces.Text(1);
-        if (pieces.Type(1) != SQLITE_TEXT || pieces.Type(2) != SQLITE_INTEGER ||
-            pieces.Integer(2) != static_cast<std::int64_t>(piece.size()) ||
-            pieces.Integer(3) != Checksum(piece)) {
-            throw SaveDamaged("a piece of \"" + key + "\" is damaged");
-        }
-        *text += piece;
-        _texts[key].pieces += piece.size();
-    }
-    return settings;
-}
-
 void SaveFile::Update(const Settings& settings, const SettingKeys& keys, const Appended& appended) {
-    execute("BEGIN IMMEDIATE");
+    if (_checkpointer) {
+        _checkpointer->FoldIfFull();
+    }
+    begin();
     for (const std::string& key : keys) {
         const auto setting = settings.find(key);
         if (setting == settings.end()) {
@@ -293,12 +237,17 @@ void SaveFile::Update(const Settings& settings, const SettingKeys& keys, const A
 }
 
 void SaveFile::Replace(const Settings& settings) {
-    execute("BEGIN IMMEDIATE; DELETE FROM settings; DELETE FROM appended");
+    begin();
+    execute("DELETE FROM settings; DELETE FROM appended; DELETE FROM grown");
     _texts.clear();
     for (const auto& [key, value] : settings) {
         put(key, value);
     }
     execute("COMMIT");
+}
+
+std::optional<std::string> SaveFile::CheckpointFailure() {
+    return _checkpointer ? _checkpointer->TakeFailure() : std::nullopt;
 }
 
 void SaveFile::put(const std::string& key, const SettingValue& value) {
@@ -320,6 +269,7 @@ void SaveFile::erase(const std::string& key) {
 void SaveFile::dropPieces(const std::string& key) {
     if (const auto stored = _texts.find(key); stored != _texts.end() && stored->second.pieces > 0) {
         _statements->dropPieces.Run(key);
+        _statements->dropEnd.Run(key);
         stored->second.pieces = 0;
     }
 }
@@ -330,9 +280,16 @@ bool SaveFile::appendPiece(const std::string& key, const std::string& text, std:
         text.size() < kPiecesFrom || stored->second.pieces + (text.size() - from) > stored->second.row) {
         return false;
     }
-    const std::string_view piece = std::string_view(text).substr(from);
-    _statements->appendPiece.Run(key, piece, static_cast<std::int64_t>(piece.size()), Checksum(piece));
+    const std::string_view whole(text);
+    const std::string_view piece = whole.substr(from);
+    // The first piece after a row written whole carries the checksum on from it.
+    const std::uint64_t before =
+        stored->second.pieces > 0 ? stored->second.checksum : Checksum(whole.substr(0, from));
+    const std::uint64_t checksum = Checksum(piece, before);
+    _statements->appendPiece.Run(key, static_cast<std::int64_t>(from), piece);
+    _statements->setEnd.Run(key, static_cast<std::int64_t>(text.size()), static_cast<std::int64_t>(checksum));
     stored->second.pieces += piece.size();
+    stored->second.checksum = checksum;
     return true;
 }
 
@@ -343,8 +300,13 @@ void SaveFile::checkIntegrity() {
     }
 }
 
+void SaveFile::begin() {
+    // A busy save is left alone at once, rather than at the first write, so that nothing is half done.
+    execute("BEGIN IMMEDIATE");
+}
+
 void SaveFile::execute(const char* sql) {
-    Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr), _database.get());
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,25 +21,49 @@ using SettingKeys = std::set<std::string, std::less<>>;
 /// Texts that have only grown since they were last written, each with the length it had then.
 using Appended = std::map<std::string, std::size_t, std::less<>>;
 
+/// How a text lies in the file: the length of its row, the bytes in pieces after it and, while it has
+/// pieces, the checksum of the whole.
+struct StoredText {
+    std::size_t row = 0;
+    std::size_t pieces = 0;
+    std::uint64_t checksum = 0;
+};
+using StoredTexts = std::map<std::string, StoredText, std::less<>>;
+
 /// The file is at fault, rather than the disk or the folder it lies in.
 class SaveDamaged : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is in a form that only a later version of the game knows, and must be left as it is.
+class SaveOfNewerBuild : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Another program holds the save for the moment. Nothing was written.
+class SaveBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Checkpointer;
 
-/// The SQLite database behind `SettingsStore`. Every failure is a `std::runtime_error`; after one, the
-/// object is of no further use.
+/// The SQLite database behind `SettingsStore`. Every failure is a `std::runtime_error`; after one other
+/// than `SaveBusy`, the object is of no further use.
 ///
 /// Each setting is a row of the table `settings`. A text that grows, such as the chat's history, is also
-/// given pieces in the table `appended`, which follow its row in the order written; a load joins them
-/// onto it. A commit whose piece would make the pieces of a text outweigh its row writes it whole again.
+/// given pieces in the table `appended`, each under the offset in the text at which it starts, and the
+/// table `grown` holds the length and checksum that the row and its pieces come to; a load joins them
+/// onto the row and checks them. A commit whose piece would make the pieces of a text outweigh its row
+/// writes it whole again.
 class SaveFile {
 public:
     struct Opened;
 
-    /// Opens or makes the save, having checked it from end to end, and reads it.
+    /// Opens or makes the save, having checked it from end to end, and reads it. A save of an earlier
+    /// form is brought to this one.
     static Opened Open(const std::filesystem::path& path);
     /// Reads a save in a place where nothing can be written.
     static Settings ReadOnly(const std::filesystem::path& path);
@@ -47,28 +73,26 @@ public:
     SaveFile(SaveFile&&) noexcept;
     /// None: the connection must close after its statements and its checkpointer, not before them.
     SaveFile& operator=(SaveFile&&) = delete;
-    /// Copies the log into the file and removes it, unless the file proved damaged.
+    /// Copies the log into the file and removes it.
     ~SaveFile();
 
     /// Brings `keys` in line with `settings`, in one transaction. Of the texts in `appended`, only what
-    /// has been added since is written, where a piece will do.
+    /// has been added since is written, where a piece will do. Throws `SaveBusy` if another program
+    /// holds the save for longer than a few milliseconds.
     void Update(const Settings& settings, const SettingKeys& keys, const Appended& appended = {});
     /// Makes `settings` the whole content, in one transaction.
     void Replace(const Settings& settings);
 
+    /// Why the log could not be copied back into the file, the first time that it could not for that reason.
+    std::optional<std::string> CheckpointFailure();
+
 private:
     class Statements;
-    /// How much of a text lies in its row, and how much in pieces after it.
-    struct Stored {
-        std::size_t row = 0;
-        std::size_t pieces = 0;
-    };
 
     SaveFile(const std::string& name, int flags);
 
-    /// Reads every setting, with its pieces.
-    Settings read();
     void checkIntegrity();
+    void begin();
     void execute(const char* sql);
     void put(const std::string& key, const SettingValue& value);
     void erase(const std::string& key);
@@ -78,7 +102,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     std::unique_ptr<Checkpointer> _checkpointer;
     std::unique_ptr<Statements> _statements;
-    std::map<std::string, Stored, std::less<>> _texts;
+    StoredTexts _texts;
 };
 
 struct SaveFile::Opened {

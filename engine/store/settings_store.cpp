@@ -18,6 +18,9 @@ public:
             _loaded = true;
         } catch (const AlreadyRunning&) {
             throw;
+        } catch (const SaveOfNewerBuild& newer) {
+            // What it holds cannot be read here, and the build that wrote it may yet be played again.
+            fail(newer);
         } catch (const std::runtime_error& error) {
             fail(error);
             loadReadOnly();
@@ -41,6 +44,7 @@ public:
 
     /// The settings, for a caller that is about to change `key` in some other way than by appending.
     Settings& Change(std::string_view key) {
+        _touched = true;
         _changed.emplace(key);
         if (const auto appended = _appended.find(key); appended != _appended.end()) {
             _appended.erase(appended);
@@ -59,6 +63,7 @@ public:
         if (text.empty()) {
             return;
         }
+        _touched = true;
         // Whatever changed the text before in this commit, it must be written whole.
         if (_changed.emplace(key).second) {
             _appended.emplace(key, value->size());
@@ -68,6 +73,7 @@ public:
 
     void Wipe() {
         _settings.clear();
+        _touched = true;
         _wiped = true;
     }
 
@@ -75,15 +81,19 @@ public:
         if (_failure ? std::chrono::steady_clock::now() >= _nextTry : hasChanges()) {
             write();
         }
-        // A retry writes everything, so these need not be kept for it.
-        _changed.clear();
-        _appended.clear();
-        _wiped = false;
+        _touched = false;
+        // A retry after a failure writes everything, so these need be kept only for a commit that waits.
+        if (!_waitingSince) {
+            _changed.clear();
+            _appended.clear();
+            _wiped = false;
+        }
     }
 
+    /// Gives a commit that failed or had to wait one more try, unless it would write changes made since.
     void RetryBeforeClosing() {
-        if (_failure && !hasChanges()) {
-            write();
+        if ((_failure || _waitingSince) && !_touched) {
+            write(true);
         }
     }
 
@@ -127,7 +137,7 @@ private:
         }
     }
 
-    void write() {
+    void write(bool last = false) {
         try {
             if (!_file) {
                 reopen().Replace(_settings);
@@ -137,8 +147,32 @@ private:
                 _file->Update(_settings, _changed, _appended);
             }
             _failure.reset();
+            _waitingSince.reset();
+        } catch (const SaveBusy& busy) {
+            wait(busy, last);
         } catch (const std::runtime_error& error) {
+            _waitingSince.reset();
             fail(error);
+        }
+        reportCheckpointFailure();
+    }
+
+    /// Leaves what another program kept from being written to the next frame's commit, which adds its
+    /// own changes, until that has gone on for as long as the pause between retries.
+    void wait(const SaveBusy& busy, bool last) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!_waitingSince) {
+            _waitingSince = now;
+        }
+        if (!_file || last || now - *_waitingSince >= _retryInterval) {
+            _waitingSince.reset();
+            fail(busy);
+        }
+    }
+
+    void reportCheckpointFailure() {
+        if (const auto failure = _file ? _file->CheckpointFailure() : std::nullopt) {
+            LogError("Cannot copy the log of " + _path.string() + " back into it: " + *failure);
         }
     }
 
@@ -173,6 +207,9 @@ private:
     SettingKeys _changed;
     Appended _appended;  ///< Those of `_changed` that have only grown.
     bool _wiped = false;
+    bool _touched = false;  ///< Changed since the last `Commit`.
+    /// Since when the changes have waited for another program to let go of the save.
+    std::optional<std::chrono::steady_clock::time_point> _waitingSince;
 
     std::optional<std::string> _failure;
     std::chrono::steady_clock::time_point _nextTry;

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -14,6 +16,8 @@
 #include "engine/store/settings_store.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/child_process.h"
+#include "tests/support/eventually.h"
+#include "tests/support/save_holder.h"
 #include "tests/support/scoped_variable.h"
 
 namespace engine {
@@ -59,6 +63,22 @@ std::vector<std::string> Rows(const fs::path& save, const std::string& query) {
     return {lines.begin(), lines.end() - 1};
 }
 
+/// Whether a checkpoint was under way when the game was killed: it had begun to copy more of the log back
+/// than it had finished copying. The counts are the 32-bit words at 96 and 128 of the shared index.
+bool KilledWhileCopying(const fs::path& save) {
+    constexpr std::size_t kCopied = 96;
+    constexpr std::size_t kBegun = 128;
+    const std::string index = ReadFile(save.string() + "-shm");
+    if (index.size() < kBegun + sizeof(std::uint32_t)) {
+        return false;
+    }
+    std::uint32_t copied = 0;
+    std::uint32_t begun = 0;
+    std::memcpy(&copied, index.data() + kCopied, sizeof copied);
+    std::memcpy(&begun, index.data() + kBegun, sizeof begun);
+    return begun > copied;
+}
+
 /// Leaves a folder and its files only the given permissions, in a way that binds root too.
 class Restricted {
 public:
@@ -82,6 +102,12 @@ private:
     fs::path _folder;
 };
 
+/// A chat line of 60 bytes that tells which it is.
+std::string Numbered(int number) {
+    std::string line = "@@SID))yes " + std::to_string(number) + " ";
+    return line.append(60 - line.size(), '.');
+}
+
 class Store : public testing::Test {
 protected:
     Store() { fs::permissions(folder.Path(), fs::perms(0711)); }
@@ -93,17 +119,45 @@ protected:
         store.Commit();
     }
 
+    /// Plays lines back to back in a copy of the game, kills it at a random moment and finds the history
+    /// of the last commit that it reported, or of the one after it. `dialogs` is the history so far.
+    void KillPlayingLines(std::mt19937& random, std::string& dialogs,
+                          const std::function<void()>& killed = {}) {
+        const auto playForever = [this] {
+            SettingsStore store(save);
+            for (int line = store.GetInt("frame") + 1;; ++line) {
+                store.AppendString("dialogs", Numbered(line));
+                store.SetInt("frame", line);
+                store.Commit();
+                std::cout << line << std::endl;
+            }
+        };
+        auto game = support::ChildProcess::Fork(playForever);
+        game.FirstLine();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+        game.Kill();
+        if (killed) {
+            killed();
+        }
+        const std::string output = game.Output();
+        const auto reported = Split(output, "\n");
+        const int committed = std::stoi(std::string(reported.at(reported.size() - 2)));
+
+        const SettingsStore store(save);
+        const int frame = store.GetInt("frame");
+        ASSERT_TRUE(frame == committed || frame == committed + 1) << frame << " after " << committed;
+        for (int line = static_cast<int>((dialogs.size() - history.size()) / 60) + 1; line <= frame; ++line) {
+            dialogs += Numbered(line);
+        }
+        ASSERT_EQ(store.GetString("dialogs").size(), dialogs.size());
+        ASSERT_TRUE(store.GetString("dialogs") == dialogs);
+    }
+
     support::CapturedLog log;
     support::TemporaryFolder folder;
     const fs::path save = folder / "new folder?" / "save.db";
     const std::string history = std::string(200'000, 'x');
 };
-
-/// A chat line of 60 bytes that tells which it is.
-std::string Numbered(int number) {
-    std::string line = "@@SID))yes " + std::to_string(number) + " ";
-    return line.append(60 - line.size(), '.');
-}
 
 TEST_F(Store, KeepsWhatWasCommittedAndNothingElse) {
     const std::string awkward = "Zoë's \0 \xff"s;
@@ -191,41 +245,53 @@ TEST_F(Store, AKillLeavesSomeWholeFrame) {
 }
 
 TEST_F(Store, ASaveOfAnEarlierBuildLoadsWholeAndPlaysOn) {
-    fs::create_directories(save.parent_path());
-    fs::copy_file(TOLVANE_EARLIER_SAVE, save);
-    const auto rows = Rows(save, "SELECT key, typeof(value), value FROM settings");
-    ASSERT_THAT(rows, SizeIs(22));
-    std::string dialogs;
-    {
-        SettingsStore store(save);
-        EXPECT_FALSE(store.DamagedSave());
-        for (const std::string& row : rows) {
-            const auto columns = Split(row, "|");
-            ASSERT_THAT(columns, SizeIs(3)) << row;
-            const std::string key(columns[0]);
-            EXPECT_TRUE(store.HasKey(key)) << key;
-            if (columns[1] == "integer") {
-                EXPECT_EQ(store.GetInt(key, -1), std::stoi(std::string(columns[2]))) << key;
-            } else {
-                EXPECT_EQ(store.GetString(key, "missing"), columns[2]) << key;
+    // The form before pieces, and the one whose pieces followed their row in the order of row ids.
+    const std::vector<std::pair<std::string, std::string>> saves = {
+        {"whole_values.db", "value"},
+        {"pieces_by_row.db",
+         "CASE typeof(value) WHEN 'text' THEN value || coalesce((SELECT group_concat(piece, '') FROM"
+         " (SELECT piece FROM appended WHERE appended.key = settings.key ORDER BY rowid)), '') ELSE value "
+         "END"},
+    };
+    for (const auto& [name, whole] : saves) {
+        SCOPED_TRACE(name);
+        fs::remove_all(save.parent_path());
+        fs::create_directories(save.parent_path());
+        fs::copy_file(fs::path(TOLVANE_SAVES) / name, save);
+        const auto rows = Rows(save, "SELECT key, typeof(value), " + whole + " FROM settings");
+        ASSERT_THAT(rows, SizeIs(testing::Gt(20)));
+        std::string dialogs;
+        {
+            SettingsStore store(save);
+            EXPECT_FALSE(store.DamagedSave());
+            for (const std::string& row : rows) {
+                const auto columns = Split(row, "|");
+                ASSERT_THAT(columns, SizeIs(3)) << row;
+                const std::string key(columns[0]);
+                EXPECT_TRUE(store.HasKey(key)) << key;
+                if (columns[1] == "integer") {
+                    EXPECT_EQ(store.GetInt(key, -1), std::stoi(std::string(columns[2]))) << key;
+                } else {
+                    EXPECT_EQ(store.GetString(key, "missing"), columns[2]) << key;
+                }
             }
-        }
-        dialogs = store.GetString("dialogs");
-        EXPECT_THAT(dialogs, StartsWith("@@System))Good morning, Sam."));
-        for (int line = 0; line < 100; ++line) {
-            store.AppendString("dialogs", Numbered(line));
-            dialogs += Numbered(line);
-            store.SetInt("lastdialogindex", line);
+            dialogs = store.GetString("dialogs");
+            EXPECT_THAT(dialogs, StartsWith("@@System))Good morning, Sam."));
+            for (int line = 0; line < 100; ++line) {
+                store.AppendString("dialogs", Numbered(line));
+                dialogs += Numbered(line);
+                store.SetInt("lastdialogindex", line);
+                store.Commit();
+            }
+            store.SetString("lastpassage", "Clem Side track GO");
             store.Commit();
         }
-        store.SetString("lastpassage", "Clem Side track GO");
-        store.Commit();
+        const SettingsStore store(save);
+        EXPECT_TRUE(store.GetString("dialogs") == dialogs);
+        EXPECT_EQ(store.GetString("lastpassage"), "Clem Side track GO");
+        EXPECT_EQ(store.GetInt("introText"), 1);
+        EXPECT_THAT(log.complaints, SizeIs(0));
     }
-    const SettingsStore store(save);
-    EXPECT_TRUE(store.GetString("dialogs") == dialogs);
-    EXPECT_EQ(store.GetString("lastpassage"), "Clem Side track GO");
-    EXPECT_EQ(store.GetInt("introText"), 1);
-    EXPECT_THAT(log.complaints, SizeIs(0));
 }
 
 TEST_F(Store, TextsGrownPieceByPieceReadBackWhole) {
@@ -303,17 +369,38 @@ TEST_F(Store, AnAppendWritesOnlyWhatItAdds) {
                 ElementsAre(std::to_string(history.size())));
 }
 
-TEST_F(Store, ADamagedPieceIsNeverReadAsText) {
-    const std::vector<std::string> damages = {
-        "UPDATE appended SET piece = substr(piece, 1, 20) WHERE rowid = 2",
-        "UPDATE appended SET piece = replace(piece, 'yes', 'no!')",
-        "UPDATE appended SET piece = CAST(piece AS BLOB)",
-        "UPDATE settings SET value = 7 WHERE key = 'dialogs'",
-        "DELETE FROM settings WHERE key = 'dialogs'",
-        "ALTER TABLE appended DROP COLUMN checksum",
+TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
+    enum Outcome { kRead, kSetAside, kLeft };
+    // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
+    const std::vector<std::pair<std::string, Outcome>> crafts = {
+        {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200060", kSetAside},
+        {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200120", kSetAside},
+        {"UPDATE appended SET piece = replace(piece, 'yes', 'no!')", kSetAside},
+        {"UPDATE appended SET piece = CAST(piece AS BLOB)", kSetAside},
+        {"UPDATE settings SET value = 7 WHERE key = 'dialogs'", kSetAside},
+        {"DELETE FROM settings WHERE key = 'dialogs'", kSetAside},
+        {"ALTER TABLE grown DROP COLUMN checksum", kSetAside},
+        // Doubled, dropped, reordered and foreign pieces.
+        {"INSERT INTO appended SELECT key, 200180, piece FROM appended WHERE start = 200120", kSetAside},
+        {"DELETE FROM appended WHERE start = 200060", kSetAside},
+        {"DELETE FROM appended WHERE start = 200120", kSetAside},
+        {"UPDATE appended SET start = -start; UPDATE appended SET start = 400120 + start", kSetAside},
+        {"UPDATE appended SET key = 'path' WHERE start = 200120", kSetAside},
+        {"INSERT INTO appended VALUES ('trust', 1, 'x')", kSetAside},
+        {"DROP TABLE appended", kSetAside},
+        {"DELETE FROM grown", kSetAside},
+        // A build that knows no pieces writes the row whole, from the row alone.
+        {"UPDATE settings SET value = value || '" + Numbered(9) + "' WHERE key = 'dialogs'", kSetAside},
+        {"PRAGMA user_version = 4", kLeft},
+        {"ALTER TABLE appended ADD COLUMN speaker TEXT", kRead},
+        {"SELECT 1", kRead},
     };
-    for (const std::string& damage : damages) {
-        SCOPED_TRACE(damage);
+    std::string dialogs = history;
+    for (int line = 0; line < 3; ++line) {
+        dialogs += Numbered(line);
+    }
+    for (const auto& [craft, outcome] : crafts) {
+        SCOPED_TRACE(craft);
         fs::remove_all(save.parent_path());
         SaveAGame();
         {
@@ -323,15 +410,31 @@ TEST_F(Store, ADamagedPieceIsNeverReadAsText) {
                 store.Commit();
             }
         }
-        support::RunProgram({"sqlite3", save, damage});
+        support::RunProgram({"sqlite3", save, craft});
+        const std::string crafted = ReadFile(save);
         log.complaints.clear();
-
-        const SettingsStore store(save);
-        EXPECT_TRUE(store.DamagedSave());
-        EXPECT_FALSE(store.HasKey("dialogs"));
-        EXPECT_FALSE(store.HasKey("trust"));
-        ASSERT_THAT(log.complaints, SizeIs(1));
-        EXPECT_THAT(log.complaints[0], HasSubstr("damaged"));
+        {
+            SettingsStore store(save);
+            EXPECT_EQ(store.DamagedSave().has_value(), outcome == kSetAside);
+            EXPECT_EQ(store.HasKey("trust"), outcome == kRead);
+            EXPECT_TRUE(store.GetString("dialogs") == (outcome == kRead ? dialogs : ""));
+            ASSERT_THAT(log.complaints, SizeIs(1 - (outcome == kRead)));
+            if (outcome == kSetAside) {
+                EXPECT_THAT(log.complaints[0], HasSubstr("damaged"));
+            } else if (outcome == kLeft) {
+                EXPECT_THAT(log.complaints[0], HasSubstr("newer version"));
+                EXPECT_THAT(store.WriteFailure(), Optional(HasSubstr("newer version")));
+            }
+            store.AppendString("dialogs", Numbered(3));
+            store.Commit();
+        }
+        if (outcome == kLeft) {
+            EXPECT_TRUE(ReadFile(save) == crafted);
+            EXPECT_FALSE(fs::exists(LogOf(save)));
+        } else {
+            const std::string expected = (outcome == kRead ? dialogs : "") + Numbered(3);
+            EXPECT_TRUE(SettingsStore(save).GetString("dialogs") == expected);
+        }
     }
 }
 
@@ -357,36 +460,98 @@ TEST_F(Store, ASaveOfAnotherPageSizeIsJudgedByItsOwn) {
 
 TEST_F(Store, AKillDuringACommitLeavesTheHistoryOfTheCommitBeforeOrAfter) {
     SaveAGame();
-    const auto playForever = [this] {
-        SettingsStore store(save);
-        for (int line = store.GetInt("frame") + 1;; ++line) {
-            store.AppendString("dialogs", Numbered(line));
-            store.SetInt("frame", line);
-            store.Commit();
-            std::cout << line << std::endl;
-        }
-    };
     std::mt19937 random(2);
     std::string dialogs = history;
-    for (int round = 0; round < 30; ++round) {
-        auto game = support::ChildProcess::Fork(playForever);
-        game.FirstLine();
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
-        game.Kill();
-        const std::string output = game.Output();
-        const auto reported = Split(output, "\n");
-        const int committed = std::stoi(std::string(reported.at(reported.size() - 2)));
-
-        const SettingsStore store(save);
-        const int frame = store.GetInt("frame");
-        ASSERT_TRUE(frame == committed || frame == committed + 1) << frame << " after " << committed;
-        for (int line = static_cast<int>((dialogs.size() - history.size()) / 60) + 1; line <= frame; ++line) {
-            dialogs += Numbered(line);
-        }
-        ASSERT_EQ(store.GetString("dialogs").size(), dialogs.size());
-        ASSERT_TRUE(store.GetString("dialogs") == dialogs);
+    for (int round = 0; round < 30 && !HasFatalFailure(); ++round) {
+        KillPlayingLines(random, dialogs);
     }
     EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, AKillDuringACheckpointLeavesTheHistoryOfTheCommitBeforeOrAfter) {
+    SaveAGame();
+    constexpr int kKillsWhileCopying = 10;
+    constexpr int kMostRounds = 300;
+    std::mt19937 random(4);
+    std::string dialogs = history;
+    int whileCopying = 0;
+    for (int round = 0; round < kMostRounds && whileCopying < kKillsWhileCopying && !HasFatalFailure();
+         ++round) {
+        KillPlayingLines(random, dialogs, [&] { whileCopying += KilledWhileCopying(save); });
+    }
+    EXPECT_EQ(whileCopying, kKillsWhileCopying);
+    EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, LinesBackToBackKeepTheLogSmallAndTheHistoryInTheFile) {
+    constexpr int kLines = 20'000;
+    constexpr std::uintmax_t kLargestLog = std::uintmax_t{8} << 20;
+    std::string dialogs;
+    std::uintmax_t largest = 0;
+    SettingsStore store(save);
+    for (int line = 0; line < kLines; ++line) {
+        store.AppendString("dialogs", Numbered(line));
+        dialogs += Numbered(line);
+        store.SetInt("lastdialogindex", line);
+        store.Commit();
+        largest = std::max(largest, fs::file_size(LogOf(save)));
+    }
+    EXPECT_LT(largest, kLargestLog);
+    EXPECT_THAT(log.complaints, SizeIs(0));
+
+    // Copied without its log, the file holds all but the last lines. A copy taken while a checkpoint
+    // writes to it may be torn, and is taken again.
+    constexpr std::size_t kFewestLines = kLines - 1000;
+    const support::TemporaryFolder alone;
+    std::string inFile;
+    EXPECT_TRUE(support::Eventually([&] {
+        fs::remove_all(alone / "tolvane");
+        fs::create_directories(alone / "tolvane");
+        fs::copy_file(save, alone / "tolvane" / "save.db");
+        inFile = SettingsStore(alone / "tolvane" / "save.db").GetString("dialogs");
+        return inFile.size() >= kFewestLines * 60;
+    }));
+    EXPECT_TRUE(dialogs.starts_with(inFile)) << inFile.size();
+}
+
+TEST_F(Store, ACommitThatFindsTheSaveHeldByAnotherProgramWaitsForTheNextFrame) {
+    constexpr auto kPause = 300ms;
+    SaveAGame();
+    const auto saved = [this](const std::string& key) {
+        return Rows(save, "SELECT value FROM settings WHERE key = '" + key + "'");
+    };
+    {
+        SettingsStore store(save, kPause);
+        std::optional<support::SaveHolder> holder(std::in_place, save);
+        store.SetInt("trust", 5);
+        store.Commit();
+        store.AppendString("dialogs", Numbered(1));
+        store.Commit();
+        EXPECT_FALSE(store.WriteFailure());
+        holder.reset();
+        store.SetInt("frame", 1);
+        store.Commit();
+        EXPECT_THAT(saved("trust"), ElementsAre("5"));
+        EXPECT_THAT(saved("frame"), ElementsAre("1"));
+        EXPECT_THAT(log.complaints, SizeIs(0));
+
+        // Held for as long as the pause between retries, the save is reported as not being written.
+        holder.emplace(save);
+        store.SetInt("frame", 2);
+        store.Commit();
+        std::this_thread::sleep_for(kPause);
+        store.Commit();
+        EXPECT_THAT(store.WriteFailure(), Optional(HasSubstr("locked")));
+        EXPECT_THAT(log.complaints, SizeIs(1));
+        holder.reset();
+        std::this_thread::sleep_for(kPause);
+        store.Commit();
+        EXPECT_FALSE(store.WriteFailure());
+    }
+    const SettingsStore store(save);
+    EXPECT_EQ(store.GetInt("trust"), 5);
+    EXPECT_EQ(store.GetInt("frame"), 2);
+    EXPECT_TRUE(store.GetString("dialogs") == history + Numbered(1));
 }
 
 TEST_F(Store, EveryDamagedSaveIsMovedAsideAsItIs) {
