@@ -1,7 +1,8 @@
 // transcript SEED [CHAPTER_TWO_SEED]
-// Plays one whole game of the shipped chapters from an empty save to the countdown, and prints what a
-// reader of it would have read, in order: each line with its speaker, the replies on offer and the one
-// chosen, each game over and each new chapter.
+// transcript --side-story SEED
+// Plays one whole game of the shipped chapters from an empty save to the countdown, or the side story to
+// its end, and prints what a reader of it would have read, in order: each line with its speaker, the
+// replies on offer and the one chosen, each game over and each new chapter.
 //
 // The choices follow from the seed, so a run can be played again. They lean towards the replies that a
 // curious player picks: those that the story only offers because of something read earlier, and those
@@ -123,6 +124,22 @@ public:
         std::printf("=== the end\n");
     }
 
+    void PlaySideStory() {
+        _player.NewGame();
+        _player.PickStory("PickSideStory");
+        std::printf("=== the side story\n");
+        _shown = _player.History();
+        for (Texts offered = _player.Replies(); !offered.empty(); offered = _player.Replies()) {
+            printNewLines();
+            choose(offered);
+            if (!_player.errors.empty()) {
+                throw std::runtime_error(_player.errors.front());
+            }
+        }
+        printNewLines();
+        std::printf("=== the end\n");
+    }
+
 private:
     std::string where() const {
         return _player.Saved("lastpassage") + "#" + std::to_string(_player.Parameter("lastdialogindex")) +
@@ -207,8 +224,14 @@ private:
 }  // namespace
 
 int main(int count, char** arguments) try {
+    const bool sideStory = count == 3 && std::string_view(arguments[1]) == "--side-story";
     if (count < 2 || count > 3) {
-        throw std::invalid_argument("Usage: transcript SEED [CHAPTER_TWO_SEED]");
+        throw std::invalid_argument(
+            "Usage: transcript SEED [CHAPTER_TWO_SEED] | transcript --side-story SEED");
+    }
+    if (sideStory) {
+        Reader(std::stoi(arguments[2]), std::nullopt).PlaySideStory();
+        return EXIT_SUCCESS;
     }
     Reader reader(std::stoi(arguments[1]),
                   count == 3 ? std::optional(std::stoi(arguments[2])) : std::nullopt);
