@@ -69,7 +69,7 @@ Scene AlienNight() {
             Line("Christina: Oh. That's not pity, is it? That's just somebody in the same hole."),
             Line("Christina: I didn't think about you having stuff fall apart too. That's the nicest thing anyone's beamed into my head."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: Could I ask you something? It's not a test this time."),
+            Line("Christina: Could I ask you something? No wrong answers, I promise."),
             Reply("Of course. I would welcome it.", "Sam species"),
             Reply("Save it for the morning. You need your rest.", "Go to bed"),
         }},

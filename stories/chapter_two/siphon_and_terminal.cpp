@@ -144,7 +144,7 @@ Scene SiphonAndTerminal() {
 
         {97, "Leave Siphon NoKillbot", {
             Line("Christina: Agreed. It looks happy where it is."),
-            Line("Christina: The only thing around here to stick it in is the killbot, and I'm not going near that again."),
+            Line("Christina: Like I said, the only thing around here to stick it in is the killbot, and I'm not going near that again."),
             Line("Christina: So the terminal keeps its secrets. Let me ditch this suit and we'll try something else."),
             Line("Christina: I guess that means heading down to the town.@if(Town=1)then(Show)@"),
             Reply("Go and see what the ridge has to show.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)@"),
