@@ -6,7 +6,7 @@ namespace stories::chapter_one {
 Scene ClemSideTrack() {
     return {
         {28, "Results Success Idle", {
-            Line("SID: I waited until I was sure. Organic Frequency Scan (Version 10) =Inconclusive."),
+            Line("SID: I checked it three times before I told you. Organic Frequency Scan (Version 10) =Inconclusive."),
             Line("SID: Spatial Matter Frequency Scan (Version 12) =Inconclusive."),
             Line("SID: Radio-Level Frequency Scan (Version 8) =POTENTIAL SIGNAL."),
             Reply("Really? A radio Frequency?", "Report"),
