@@ -107,7 +107,7 @@ Scene ClemQuestions() {
         }},
 
         {15, "Clem Question Loop B", {
-            Line("HI-CLEM: I am glad to hear it. And you hardly hesitated."),
+            Line("HI-CLEM: I shall take that as a no, Sam. And I shall remember how you put it."),
             Line("HI-CLEM: Is anything else out of tune? Ask, while you have me."),
             Reply("What is our purpose?", "Ibrida Purpose", "@if(PathContains=Ibrida Purpose)then(Hide)@"),
             Reply("What does the future hold?", "Be one", "@if(PathContains=Be one)then(Hide)@"),
