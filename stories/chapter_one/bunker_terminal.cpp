@@ -69,7 +69,7 @@ Scene BunkerTerminal() {
         {48, "Log Library", {
             Line("SID: Log Library =Scanning@wait(4Sec)@"),
             Line("SID: Corrupted =Nearly All"),
-            Line("SID: Gathering what is still readable. Each pass wears the old disk a little thinner."),
+            Line("SID: It scans the whole disk whenever the archive opens, and each pass wears it a little thinner."),
             Directive("@wait(7Sec)@"),
             Line("SID: Surviving Entries =Seven"),
             Line("SID: 3/2/2071 =Bunker Status, All Normal"),
