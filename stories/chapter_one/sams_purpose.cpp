@@ -34,7 +34,7 @@ Scene SamsPurpose() {
 
         {43, "Definite Purpose End", {
             Line("SID: Answer =Accepted. I do not understand it yet, so I have put it where I keep things to think about."),
-            Line("SID: Back to the signal. I went on tracing it while you were being cared for."),
+            Line("SID: Back to the signal. I went on tracing it while Clementine tended your Frequency."),
             Line("SID: I cannot pin down its location. Every bearing I take points somewhere that is not on the chart."),
             Reply("Is it from another planet?", "Another Planet"),
             Reply("An alternate dimension?", "Alternate Dimension"),
