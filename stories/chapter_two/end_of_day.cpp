@@ -122,7 +122,7 @@ Scene EndOfDay() {
         {306, "Different Sacrifice A", {
             Line("SID: I have tracked no observation by the Hierarchs. If she is listening, she is better at it than I am."),
             Directive("@wait(3sec)@"),
-            Line("SID: We were on the matter of sacrifice. I kept it running while you were being cared for."),
+            Line("SID: We were on the matter of sacrifice. I kept it turning over while she talked."),
             Line("SID: This evening's verse, once more. \"Let sacrifice be your dearest wish, and its glory the Naoum's.\""),
             Directive("@wait(3sec)@"),
             Line("SID: Christina keeps another rule. She left her only shelter for her mother: her own, given freely, for another's good."),
