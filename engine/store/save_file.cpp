@@ -254,7 +254,8 @@ void SaveFile::put(const std::string& key, const SettingValue& value) {
     dropPieces(key);
     _statements->put.Run(key, value);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        _texts[key] = {.row = text->size()};
+        // Known now, while the text is being written anyway, the checksum spares the first piece the pass.
+        _texts[key] = {.row = text->size(), .checksum = Checksum(*text)};
     } else {
         _texts.erase(key);
     }
@@ -280,12 +281,8 @@ bool SaveFile::appendPiece(const std::string& key, const std::string& text, std:
         text.size() < kPiecesFrom || stored->second.pieces + (text.size() - from) > stored->second.row) {
         return false;
     }
-    const std::string_view whole(text);
-    const std::string_view piece = whole.substr(from);
-    // The first piece after a row written whole carries the checksum on from it.
-    const std::uint64_t before =
-        stored->second.pieces > 0 ? stored->second.checksum : Checksum(whole.substr(0, from));
-    const std::uint64_t checksum = Checksum(piece, before);
+    const std::string_view piece = std::string_view(text).substr(from);
+    const std::uint64_t checksum = Checksum(piece, stored->second.checksum);
     _statements->appendPiece.Run(key, static_cast<std::int64_t>(from), piece);
     _statements->setEnd.Run(key, static_cast<std::int64_t>(text.size()), static_cast<std::int64_t>(checksum));
     stored->second.pieces += piece.size();

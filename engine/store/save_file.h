@@ -21,8 +21,8 @@ using SettingKeys = std::set<std::string, std::less<>>;
 /// Texts that have only grown since they were last written, each with the length it had then.
 using Appended = std::map<std::string, std::size_t, std::less<>>;
 
-/// How a text lies in the file: the length of its row, the bytes in pieces after it and, while it has
-/// pieces, the checksum of the whole.
+/// How a text lies in the file: the length of its row, the bytes in pieces after it and the checksum of
+/// the whole.
 struct StoredText {
     std::size_t row = 0;
     std::size_t pieces = 0;

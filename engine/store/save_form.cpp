@@ -96,8 +96,7 @@ void ReadPiecesByRow(sqlite3* database, SaveContents& save) {
     }
 }
 
-/// Pieces that must follow on from one another without a gap or an overlap, and bring their texts to
-/// the length and checksum that was written beside them.
+/// Pieces that must follow on from one another without a gap or an overlap.
 void ReadPiecesByOffset(sqlite3* database, SaveContents& save) {
     Statement pieces(database, "SELECT key, start, piece FROM appended ORDER BY key, start");
     while (pieces.NextRow()) {
@@ -110,6 +109,10 @@ void ReadPiecesByOffset(sqlite3* database, SaveContents& save) {
         text += pieces.Text(2);
         save.texts[key].pieces = text.size() - save.texts[key].row;
     }
+}
+
+/// Texts with pieces must come to the length and checksum that were written beside them.
+void CheckEnds(sqlite3* database, SaveContents& save) {
     Statement ends(database, "SELECT key, length, checksum FROM grown");
     std::set<std::string, std::less<>> ended;
     while (ends.NextRow()) {
@@ -118,13 +121,10 @@ void ReadPiecesByOffset(sqlite3* database, SaveContents& save) {
         if (stored == save.texts.end() || stored->second.pieces == 0) {
             throw SaveDamaged("the pieces of \"" + key + "\" are missing");
         }
-        const std::string& text = TextOf(save.settings, key);
-        const auto checksum = Checksum(text);
-        if (ends.Integer(1) != static_cast<std::int64_t>(text.size()) ||
-            ends.Integer(2) != static_cast<std::int64_t>(checksum)) {
+        if (ends.Integer(1) != static_cast<std::int64_t>(TextOf(save.settings, key).size()) ||
+            ends.Integer(2) != static_cast<std::int64_t>(stored->second.checksum)) {
             throw SaveDamaged("the pieces of \"" + key + "\" do not make up the text that was saved");
         }
-        stored->second.checksum = checksum;
         ended.insert(key);
     }
     for (const auto& [key, stored] : save.texts) {
@@ -150,15 +150,17 @@ SaveContents ReadSave(sqlite3* database) {
         return save;
     }
     save.settings = ReadRows(database, save.texts);
-    switch (save.form) {
-        case SaveForm::PiecesByRow:
-            ReadPiecesByRow(database, save);
-            break;
-        case SaveForm::PiecesByOffset:
-            ReadPiecesByOffset(database, save);
-            break;
-        default:
-            break;
+    if (save.form == SaveForm::PiecesByRow) {
+        ReadPiecesByRow(database, save);
+    } else if (save.form == SaveForm::PiecesByOffset) {
+        ReadPiecesByOffset(database, save);
+    }
+    // Known from the start, a first piece need not go through its whole text in the frame that adds it.
+    for (auto& [key, stored] : save.texts) {
+        stored.checksum = Checksum(std::get<std::string>(save.settings.at(key)));
+    }
+    if (save.form == SaveForm::PiecesByOffset) {
+        CheckEnds(database, save);
     }
     return save;
 }
