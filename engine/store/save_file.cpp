@@ -118,6 +118,10 @@ SaveFile::SaveFile(const std::string& name, int flags) : _database(nullptr, sqli
     const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     _database.reset(database);
     Check(result, database);
+    // A connection that only reads would try to copy the log back as it closes, and fail to write.
+    if ((flags & SQLITE_OPEN_READONLY) != 0) {
+        Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), database);
+    }
 }
 
 SaveFile::SaveFile(SaveFile&&) noexcept = default;
@@ -129,7 +133,7 @@ SaveFile::~SaveFile() {
     _statements.reset();
     _checkpointer.reset();
     // Closing would copy the log back too, but would not say whether it could.
-    if (sqlite3_get_autocommit(_database.get()) != 0) {
+    if (sqlite3_db_readonly(_database.get(), "main") == 0 && sqlite3_get_autocommit(_database.get()) != 0) {
         int log = -1;
         int copied = -1;
         if (const int result = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
