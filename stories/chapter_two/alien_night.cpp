@@ -110,7 +110,7 @@ Scene AlienNight() {
         {327, "Sam Technician", {
             Line("Christina: Ibrida. Ih-BREE-da. Oh, that's pretty. Still no Zs, but I'll get over it."),
             Line("Christina: It sounds like a flower, or a really nice kind of soup."),
-            Line("Christina: Now the big one, Sam the Ibrida. How old are you?"),
+            Line("Christina: You never did tell me your age, Sam the Ibrida. How old are you?"),
             Reply("I do not understand. Old compared with what?", "Tech"),
             Reply("This talk serves no purpose. What is your plan for tomorrow?", "No talk"),
         }},
@@ -125,7 +125,7 @@ Scene AlienNight() {
         }},
 
         {330, "SID thought on Recycling B", {
-            Line("Christina: That's not... no. Nope. I am way too tired to explain that to a whole other species."),
+            Line("Christina: That's not... no. Nope. Either you're messing with me or you really don't know. I'm too tired to find out which."),
             Line("Christina: You're a Sam. I'll picture a Sam. I give up, good night."),
             Line("Christina: Thanks for all your help today. Really. I wouldn't have gotten ten steps from the hatch."),
             Directive("@wait(2Sec)@"),

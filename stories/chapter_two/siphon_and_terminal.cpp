@@ -188,7 +188,7 @@ Scene SiphonAndTerminal() {
         {61, "Terminal On", {
             Directive("@wait(3Sec)@"),
             Directive("@set(Steps=0)@ "),
-            Line("Christina: Okay, wake up. I'm hitting keys and the screen's just sitting there. How do you start this antique?"),
+            Line("Christina: Okay, wake up. It's got power, but I'm hitting keys and the screen's just sitting there. How do you start this antique?"),
             Reply("There should be a power switch. Look for an on button.", "RHT Intro"),
             Reply("You defeated a killbot, and this is what stops you?", "RHT Intro B"),
         }},
