@@ -31,6 +31,9 @@ constexpr int kNamesSomething = 3;
 /// For each word of the reply that the lines since the last reply have used.
 constexpr int kEchoesAWord = 4;
 constexpr std::size_t kShortestWord = 4;
+/// New lines read together beyond this many are from a restored chat, whose bubbles may be out of view.
+/// Their captions are not read.
+constexpr std::size_t kMostBubblesAtOnce = 3;
 
 using Texts = play::Texts;
 
@@ -168,12 +171,43 @@ private:
             std::printf("=== the chat goes back to line %zu, in %s\n", kept,
                         _player.Saved("lastpassage").c_str());
         }
+        const Texts bubbles =
+            history.size() > kept && history.size() - kept <= kMostBubblesAtOnce ? shownBubbles() : Texts();
         for (std::size_t line = kept; line < history.size(); ++line) {
             std::printf("%s\n", history[line].c_str());
+            printCaption(history[line], bubbles);
             std::ranges::move(Words(history[line]), std::back_inserter(_heardSinceReply));
         }
         _shown = history;
         std::fflush(stdout);
+    }
+
+    /// Where the bubble of a saved line bears another caption than its speaker's name, says which.
+    static void printCaption(const std::string& record, const Texts& bubbles) {
+        const std::size_t colon = record.find(": ");
+        if (colon == std::string::npos || record.starts_with("player: ")) {
+            return;
+        }
+        const std::string_view text = std::string_view(record).substr(colon + 2);
+        for (auto bubble = bubbles.rbegin(); bubble != bubbles.rend(); ++bubble) {
+            if (*bubble == record) {
+                return;
+            }
+            if (std::string_view(*bubble).ends_with(text)) {
+                std::string shown = bubble->substr(0, bubble->size() - text.size());
+                if (shown.ends_with(": ")) {
+                    shown.resize(shown.size() - 2);
+                }
+                std::printf("=== caption '%s'\n", shown.c_str());
+                return;
+            }
+        }
+    }
+
+    Texts shownBubbles() const {
+        Texts bubbles = _player.CaptionedBubbles("PopupWindow");
+        std::ranges::move(_player.CaptionedBubbles("MainWindow"), std::back_inserter(bubbles));
+        return bubbles;
     }
 
     void choose(const Texts& offered) {
