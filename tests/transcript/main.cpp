@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iterator>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 
@@ -189,12 +190,12 @@ private:
             return;
         }
         const std::string_view text = std::string_view(record).substr(colon + 2);
-        for (auto bubble = bubbles.rbegin(); bubble != bubbles.rend(); ++bubble) {
-            if (*bubble == record) {
+        for (const std::string& bubble : std::views::reverse(bubbles)) {
+            if (bubble == record) {
                 return;
             }
-            if (std::string_view(*bubble).ends_with(text)) {
-                std::string shown = bubble->substr(0, bubble->size() - text.size());
+            if (std::string_view(bubble).ends_with(text)) {
+                std::string shown = bubble.substr(0, bubble.size() - text.size());
                 if (shown.ends_with(": ")) {
                     shown.resize(shown.size() - 2);
                 }
