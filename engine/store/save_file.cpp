@@ -180,20 +180,20 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
             wholes.push_back(key);
         }
     }
-    const bool upgrade = contents.form != SaveForm::PiecesByOffset;
-    if (upgrade || !wholes.empty()) {
-        file.begin();
-    }
-    if (upgrade) {
-        UpgradeTables(database, contents.form);
-    }
-    file._statements = std::make_unique<Statements>(database);
     file._texts = std::move(contents.texts);
-    for (const std::string& key : wholes) {
-        file.put(key, contents.settings.at(key));
+    if (contents.form == SaveForm::PiecesByOffset) {
+        file._statements = std::make_unique<Statements>(database);
     }
-    if (upgrade || !wholes.empty()) {
-        file.execute("COMMIT");
+    if (!file._statements || !wholes.empty()) {
+        file.transact([&] {
+            if (!file._statements) {
+                UpgradeTables(database, contents.form);
+                file._statements = std::make_unique<Statements>(database);
+            }
+            for (const std::string& key : wholes) {
+                file.put(key, contents.settings.at(key));
+            }
+        });
     }
     if (logged) {
         file._checkpointer = std::make_unique<Checkpointer>(database, path);
@@ -224,30 +224,30 @@ void SaveFile::Update(const Settings& settings, const SettingKeys& keys, const A
     if (_checkpointer) {
         _checkpointer->FoldIfFull();
     }
-    begin();
-    for (const std::string& key : keys) {
-        const auto setting = settings.find(key);
-        if (setting == settings.end()) {
-            erase(key);
-            continue;
+    transact([&] {
+        for (const std::string& key : keys) {
+            const auto setting = settings.find(key);
+            if (setting == settings.end()) {
+                erase(key);
+                continue;
+            }
+            const auto* text = std::get_if<std::string>(&setting->second);
+            const auto from = appended.find(key);
+            if (text == nullptr || from == appended.end() || !appendPiece(key, *text, from->second)) {
+                put(key, setting->second);
+            }
         }
-        const auto* text = std::get_if<std::string>(&setting->second);
-        const auto from = appended.find(key);
-        if (text == nullptr || from == appended.end() || !appendPiece(key, *text, from->second)) {
-            put(key, setting->second);
-        }
-    }
-    execute("COMMIT");
+    });
 }
 
 void SaveFile::Replace(const Settings& settings) {
-    begin();
-    execute("DELETE FROM settings; DELETE FROM appended; DELETE FROM grown");
-    _texts.clear();
-    for (const auto& [key, value] : settings) {
-        put(key, value);
-    }
-    execute("COMMIT");
+    transact([&] {
+        execute("DELETE FROM settings; DELETE FROM appended; DELETE FROM grown");
+        _texts.clear();
+        for (const auto& [key, value] : settings) {
+            put(key, value);
+        }
+    });
 }
 
 std::optional<std::string> SaveFile::CheckpointFailure() {
@@ -301,9 +301,16 @@ void SaveFile::checkIntegrity() {
     }
 }
 
-void SaveFile::begin() {
+void SaveFile::transact(const std::function<void()>& writes) {
     // A busy save is left alone at once, rather than at the first write, so that nothing is half done.
     execute("BEGIN IMMEDIATE");
+    try {
+        writes();
+        execute("COMMIT");
+    } catch (const SaveBusy& busy) {
+        // Begun, the transaction must be rolled back with the connection, as after any other failure.
+        throw std::runtime_error(busy.what());
+    }
 }
 
 void SaveFile::execute(const char* sql) {

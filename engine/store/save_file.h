@@ -92,7 +92,8 @@ private:
     SaveFile(const std::string& name, int flags);
 
     void checkIntegrity();
-    void begin();
+    /// Makes `writes` in one transaction. Throws `SaveBusy` only if another program kept it from beginning.
+    void transact(const std::function<void()>& writes);
     void execute(const char* sql);
     void put(const std::string& key, const SettingValue& value);
     void erase(const std::string& key);
