@@ -226,7 +226,7 @@ Scene CreatureSighting() {
         {184, "Check Deer2", {
             Line("Christina: Order? They're the ones who wrecked the planet! And then they took the best bunks, and got to decide for everybody else. How is that fair?"),
             Directive("@wait(3sec)@"),
-            Line("Christina:  Who gave them the right? What test do you pass to get to pick what happens to the entire human race? Because I'd really like to know who was grading it."),
+            Line("Christina: Who gave them the right? What test do you pass to get to pick what happens to the entire human race? Because I'd really like to know who was grading it."),
             Directive("@wait(3sec)@"),
             Line("Christina: They could have made better laws. They could have made peace. It would've been far less work."),
             Line("Christina: Sorry. Lecture over."),

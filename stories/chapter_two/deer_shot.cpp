@@ -139,7 +139,7 @@ Scene DeerShot() {
             Line("Christina: I knew there'd be hard choices up here. I just thought I'd start on an easy one. Like, I find two kinds of berries, and I pick the wrong kind, and I spend an afternoon behind a tree learning a lesson."),
             Directive("@wait(3sec)@"),
             Line("Christina: My legs have turned into jelly."),
-            Line("Christina:  Oh no. I think I'm gonna puke."),
+            Line("Christina: Oh no. I think I'm gonna puke."),
             Directive("@wait(2sec)@"),
             Line("Christina: One second..."),
             Directive("@set(Steps=0)@"),
