@@ -194,6 +194,11 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
                 file.put(key, contents.settings.at(key));
             }
         });
+        // What that wrote is copied back now, before the frames, none of which should have to.
+        if (logged && sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                                nullptr) != SQLITE_OK) {
+            LogWarning("The log of the save was not copied back: " + std::string(sqlite3_errmsg(database)));
+        }
     }
     if (logged) {
         file._checkpointer = std::make_unique<Checkpointer>(database, path);
