@@ -423,7 +423,7 @@ Scene TowerBuilding() {
             Line("Christina: That wreck outside might have some in it. I'd need something to siphon it out with.@if(PathContains=First Wreck Visit)then(Hide)@ "),
             Line("Christina: We have to at least try. There could be something about Mom on there.@if(PathContains=No Hatch)then(Hide)@"),
             Line("Christina: The killbot! It had that whole tank of gas behind the hatch.@if(GasTank=1)then(Show)@"),
-            Line("Christina: If there's gas anywhere up here, it's in that killbot, and I'm not going back to it. Without another way, this is all a waste of time.@if(NoKillbot=1)then(Show)@"),
+            Line("Christina: If there's gas anywhere up here, it's in that killbot, and I'm not going back to it. So I need some other way to feed this thing.@if(NoKillbot=1)then(Show)@"),
             Reply("Do you see anything else in there?", "Other Room"),
             Reply("Do not fix your mind on a single machine.", "Other Room B", "@if(PathContains=No Hatch)then(Hide)@"),
             Reply("Are you sure you will not try that hatch after all?", "Other Room C", "@if(PathContains=No Hatch)then(Show)@"),
