@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <iterator>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <string>
 
@@ -190,18 +189,16 @@ private:
             return;
         }
         const std::string_view text = std::string_view(record).substr(colon + 2);
-        for (const std::string& bubble : std::views::reverse(bubbles)) {
-            if (bubble == record) {
-                return;
+        // The newest bubble of these words, which is this line's.
+        const auto bubble = std::find_if(bubbles.rbegin(), bubbles.rend(), [&](const std::string& shown) {
+            return std::string_view(shown).ends_with(text);
+        });
+        if (bubble != bubbles.rend() && *bubble != record) {
+            std::string caption = bubble->substr(0, bubble->size() - text.size());
+            if (caption.ends_with(": ")) {
+                caption.resize(caption.size() - 2);
             }
-            if (std::string_view(bubble).ends_with(text)) {
-                std::string shown = bubble.substr(0, bubble.size() - text.size());
-                if (shown.ends_with(": ")) {
-                    shown.resize(shown.size() - 2);
-                }
-                std::printf("=== caption '%s'\n", shown.c_str());
-                return;
-            }
+            std::printf("=== caption '%s'\n", caption.c_str());
         }
     }
 
