@@ -3,6 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/notify/notification.h"
@@ -12,7 +15,8 @@ namespace engine {
 
 /// The folder through which the game and the notifier talk: a file `ID.pending` for each notification to
 /// come, and an empty `ID.delivered` for each that was shown, each written in the folder `new` and renamed
-/// into place. Only regular files count. Failures are `std::system_error`s.
+/// into place. Only small regular files count: anything else named like them is left alone, and logged once.
+/// Failures are `std::system_error`s.
 class NotificationSchedule {
 public:
     struct Entry {
@@ -40,10 +44,13 @@ public:
 
 private:
     [[nodiscard]] posix::Descriptor lock() const;
+    void writeByRenaming(const std::filesystem::path& path, std::string_view contents,
+                         const std::optional<std::filesystem::path>& outdated);
     std::vector<Entry> readAll() const;
     std::filesystem::path fileOf(int id, const char* extension) const;
 
     std::filesystem::path _folder;
+    mutable std::set<std::string> _passedOver;  ///< Files named like notifications that are not.
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/notify/notifications.h"
 #include "tests/support/captured_log.h"
@@ -14,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::Eventually;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -22,6 +27,31 @@ using testing::SizeIs;
 
 Notification In(std::chrono::milliseconds delay, const std::string& text) {
     return {"Tolvane", text, Color::Rgb(0x4fd8e8), std::chrono::system_clock::now() + delay};
+}
+
+/// A figure of a process's that the kernel keeps in `/proc`: "rchar" in "io" counts the bytes it has read,
+/// "VmHWM" in "status" the most memory it has held, in kB.
+long long Figure(const std::string& process, const std::string& file, const std::string& name) {
+    std::ifstream figures("/proc/" + process + "/" + file);
+    std::string key;
+    long long value = -1;
+    while (figures >> key && key != name + ":") {
+        figures.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    figures >> value;
+    return value;
+}
+
+/// Forgets the most memory that this process has held, so that what follows can be measured.
+void ForgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Puts in the folder what no game writes: a sparse file of a gigabyte, named like a notification.
+void PutAHugeFile(const std::filesystem::path& path) {
+    create_directories(path.parent_path());
+    support::WriteFile(path, "");
+    std::filesystem::resize_file(path, 1LL << 30);
 }
 
 /// A session without a notification server.
@@ -128,6 +158,65 @@ TEST_F(NotifyingADesktop, ALinkInTheFolderIsNeitherReadNorWrittenThrough) {
     EXPECT_EQ(notifications.Status(5), NotificationStatus::Delivered);
     EXPECT_FALSE(is_symlink(schedule / "5.delivered"));
     EXPECT_EQ(support::ReadFile(folder / "elsewhere"), "Kept");
+}
+
+TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNothing) {
+    PutAHugeFile(schedule / "57.pending");
+    undelivered.Schedule(58, In(0s, "Delivered"));
+    undelivered.Schedule(59, In(48h, "Later"));
+
+    // As the game does at its launch, which may read no more than the notifications take.
+    ForgetPeakMemory();
+    const long long readBefore = Figure("self", "io", "rchar");
+    const long long memoryBefore = Figure("self", "status", "VmRSS");
+    notifications.Resume();
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(58), Key(59)));
+    EXPECT_LT(Figure("self", "io", "rchar") - readBefore, 1 << 20);
+    EXPECT_LT(Figure("self", "status", "VmHWM") - memoryBefore, 32 << 10);
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr("57.pending"), HasSubstr("too large"))));
+
+    // Each tap wakes the notifier, which reads the folder again while the game waits for its lock.
+    ASSERT_TRUE(Eventually([this] { return notifications.Status(58) == NotificationStatus::Delivered; }));
+    for (int tap = 0; tap < 10; ++tap) {
+        notifications.Cancel(60);
+        notifications.Schedule(60, In(24h, "Response Needed."));
+    }
+    const auto running = notifiers.Running();
+    ASSERT_THAT(running, SizeIs(1));
+    const std::string notifier = std::to_string(running.front());
+    EXPECT_LT(Figure(notifier, "io", "rchar"), 1 << 20);
+    EXPECT_LT(Figure(notifier, "status", "VmHWM"), 32 << 10);
+    EXPECT_THAT(server.Shown(), ElementsAre("Delivered"));
+    EXPECT_EQ(std::filesystem::file_size(schedule / "57.pending"), 1LL << 30);
+}
+
+TEST_F(Notifying, AFolderNamedLikeANotificationIsMovedOutOfTheWay) {
+    create_directories(schedule / "22.pending");
+    support::WriteFile(schedule / "22.pending/kept", "Kept");
+
+    notifications.Schedule(22, In(48h, "Response Needed."));
+    EXPECT_EQ(notifications.Status(22), NotificationStatus::Scheduled);
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(22)));
+    ASSERT_THAT(log.complaints, ElementsAre(HasSubstr("22.pending")));
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(schedule)) {
+        kept = kept || support::ReadFile(entry.path() / "22.pending/kept") == "Kept";
+    }
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(Notifying, TheNextWriteSweepsAwayWhatAKilledWriterLeftButNotWhatOneIsWriting) {
+    undelivered.Schedule(1, In(48h, "Later"));
+    support::WriteFile(schedule / "new/abandoned", "1 0 3");
+    support::WriteFile(schedule / "new/unfinished", "1 0 3");
+    const posix::Descriptor writing(open((schedule / "new/unfinished").c_str(), O_RDONLY | O_CLOEXEC),
+                                    "open");
+    ASSERT_EQ(flock(writing.Get(), LOCK_EX), 0);
+
+    undelivered.Schedule(2, In(48h, "Later"));
+    EXPECT_FALSE(exists(schedule / "new/abandoned"));
+    EXPECT_TRUE(exists(schedule / "new/unfinished"));
+    EXPECT_THAT(undelivered.Pending(), ElementsAre(Key(1), Key(2)));
 }
 
 TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/notify/notifier/alarm.h"
 #include "engine/notify/notifier/desktop.h"
 #include "engine/notify/schedule.h"
@@ -70,6 +72,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     openlog("tolvane-notifier", LOG_PERROR, LOG_USER);
+    // What the schedule passes over goes where the notifier's own complaints go.
+    const engine::LogSink toSyslog([](engine::LogLevel level, std::string_view line) {
+        syslog(level == engine::LogLevel::Info ? LOG_INFO : LOG_WARNING, "%.*s",
+               static_cast<int>(line.size()), line.data());
+    });
     try {
         Serve(NotificationSchedule(std::filesystem::absolute(argv[1])));
         return EXIT_SUCCESS;
