@@ -101,15 +101,39 @@ bool PassageDialogs::HasReplies() const {
 }
 
 /// Numbers the pieces as the lines and replies that they would be alone: the lines first, then the
-/// replies. A connective between replies is no line, and has no number.
-void PassageDialogs::numberAsLines(std::vector<Piece>& pieces) {
+/// replies. A connective between replies is no line, and has no number, unless its sentence has no other
+/// words than its links': such a sentence still asks something, and the last of its connectives numbers it.
+void PassageDialogs::numberAsLines(std::vector<Piece>& pieces, int sentenceCount) {
     const auto isReply = [](const Piece& piece) { return IsReply(piece.dialog); };
     const auto firstReply = std::ranges::find_if(pieces, isReply);
+    const auto isConnective = [&](auto piece) {
+        return !isReply(*piece) && piece > firstReply && IsBareConnective(piece->dialog);
+    };
+    struct Sentence {
+        bool says = false;  ///< It has a line, which numbers it.
+        bool links = false;
+        bool asks = false;  ///< It has a connective that is more than blanks.
+        const Piece* lastConnective = nullptr;
+    };
+    std::vector<Sentence> sentences(sentenceCount);
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        Sentence& sentence = sentences[piece->sentence - 1];
+        if (isReply(*piece)) {
+            sentence.links = sentence.links || !piece->words.empty();
+        } else if (!isConnective(piece)) {
+            sentence.says = true;
+        } else {
+            sentence.asks = sentence.asks || !engine::Trim(piece->words).empty();
+            sentence.lastConnective = &*piece;
+        }
+    }
     int number = 0;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (!isReply(*piece)) {
-            const bool dropped = piece > firstReply && IsBareConnective(piece->dialog);
-            piece->dialog->index = dropped ? 0 : ++number;
+            const Sentence& sentence = sentences[piece->sentence - 1];
+            const bool numbersAQuestion =
+                !sentence.says && sentence.links && sentence.asks && sentence.lastConnective == &*piece;
+            piece->dialog->index = isConnective(piece) && !numbersAQuestion ? 0 : ++number;
         }
     }
     for (Piece& piece : pieces) {
@@ -139,11 +163,12 @@ DialogPtr PassageDialogs::sentenceOf(const std::vector<const Piece*>& pieces) co
 
 Dialogs PassageDialogs::Take() {
     std::vector<Piece> pieces = std::exchange(_pieces, {});
-    std::vector<std::vector<const Piece*>> sentences(std::exchange(_sentences, 0));
+    const int sentenceCount = std::exchange(_sentences, 0);
+    std::vector<std::vector<const Piece*>> sentences(sentenceCount);
     endSentence();
     _replaced.clear();
 
-    numberAsLines(pieces);
+    numberAsLines(pieces, sentenceCount);
     for (const Piece& piece : pieces) {
         sentences[piece.sentence - 1].push_back(&piece);
     }

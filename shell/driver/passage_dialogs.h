@@ -56,7 +56,7 @@ private:
     void addLink(const Vantle::LinkPtr& link);
     void add(DialogPtr dialog, Vantle::OutputPtr output, std::string words, Joining joining);
     void endSentence() { _openSentence = 0; }
-    static void numberAsLines(std::vector<Piece>& pieces);
+    static void numberAsLines(std::vector<Piece>& pieces, int sentenceCount);
     DialogPtr sentenceOf(const std::vector<const Piece*>& pieces) const;
 
     const CharactersAsset& _cast;

@@ -67,9 +67,6 @@ TEST_F(PassageDialogsTest, TextsWithNoLineBreakBetweenThemAreOneBubbleNumberedBy
         {"links joined by an or",
          {"Be ", "[calm]", " ", "or ", "[quick]", "?"},
          {"Narrator: Be calm or quick? #1", "[calm] #2", "[quick] #3"}},
-        {"nothing but the links",
-         {"Ready.", "|", "[Follow]", " ", "or ", "[wait]", "?"},
-         {"Narrator: Ready. #1", "[Follow] #2", "[wait] #3"}},
         {"a link in place of words already said",
          {"It doubles back to ", "hit you", "~hit you", "[hit you]", " ", "|"},
          {"Narrator: It doubles back to hit you  #2", "[hit you] #3"}},
@@ -79,6 +76,49 @@ TEST_F(PassageDialogsTest, TextsWithNoLineBreakBetweenThemAreOneBubbleNumberedBy
         {"directive lines stand apart",
          {"SID: Hi.", "@wait(3Sec)@", "|", "[Yes.]", "@set(Trust+1)@", "|", "[No.]"},
          {"SID: Hi. #1", "(directives):  #2", "[Yes.] #3", "[No.] #4"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(Play(each.sent), ElementsAreArray(each.dialogs)) << each.name;
+    }
+}
+
+TEST_F(PassageDialogsTest, ASentenceOfLinksAndTextsShowsWholeWhateverItBeginsOrEndsWith) {
+    const Case cases[] = {
+        {"links and connectives only",
+         {"Mowgli edges away.", "|", "|", "[Move on]", " ", "or ", "[wait]", "?"},
+         {"Narrator: Mowgli edges away. #1", "Narrator: Move on or wait? #2", "[Move on] #3", "[wait] #4"}},
+        {"ending in a link",
+         {"[Pick up the drillworm]", " ", "or ", "[leave it alone?]"},
+         {"Narrator: Pick up the drillworm or leave it alone? #1", "[Pick up the drillworm] #2",
+          "[leave it alone?] #3"}},
+        {"a label that brings its own or",
+         {"[Do you harvest the rifle]", " ", "[or give the rifle back]", "?"},
+         {"Narrator: Do you harvest the rifle or give the rifle back? #1", "[Do you harvest the rifle] #2",
+          "[or give the rifle back] #3"}},
+        {"three links after a text",
+         {"Do you ", "[disembark]", " ", "or ", "[stand and fight]", " ", "or ", "[wake up the drillworms]",
+          "?"},
+         {"Narrator: Do you disembark or stand and fight or wake up the drillworms? #1", "[disembark] #2",
+          "[stand and fight] #3", "[wake up the drillworms] #4"}},
+        {"a link first, then prose",
+         {R"(["I am going north as well"])", " is all you say. North is where the music came from."},
+         {R"(Narrator: "I am going north as well" is all you say. North is where the music came from. #1)",
+          R"(["I am going north as well"] #2)"}},
+        {"prose, then a link last",
+         {"You both climb the nearest hill of junk to ", "[get a better view.]"},
+         {"Narrator: You both climb the nearest hill of junk to get a better view. #1",
+          "[get a better view.] #2"}},
+        {"a link between texts",
+         {"In the building's entrance stands ", "[another struct]", "."},
+         {"Narrator: In the building's entrance stands another struct. #1", "[another struct] #2"}},
+        {"words that become a reply, and the stop after them",
+         {"It doubles back to ", "hit you in the head", ".", "|", "~hit you in the head",
+          "[hit you in the head]"},
+         {"Narrator: It doubles back to hit you in the head. #3", "[hit you in the head] #4"}},
+        {"a link on a line of its own",
+         {"Something rattles.", "|", "|", "[You both start moving.]"},
+         {"Narrator: Something rattles. #1", "[You both start moving.] #2"}},
+        {"links with only a blank between them", {"[strong]", " ", "[quick]"}, {"[strong] #1", "[quick] #2"}},
     };
     for (const Case& each : cases) {
         EXPECT_THAT(Play(each.sent), ElementsAreArray(each.dialogs)) << each.name;
