@@ -19,7 +19,7 @@ StoryThread Clockwork::FirstSight() {
 
 /// "Do you wait,"
 StoryThread Clockwork::MakeShield() {
-    co_yield Paragraph("You dig up the lid of a cooking pot, thick and barely dented, and bond it to your left arm. A shield. Nothing else here is worth preparing. It is time, you decide, ",
+    co_yield Paragraph("You dig up the lid of a cooking pot, thick and barely dented, and bond it to your left arm. A shield. Nothing else here is worth preparing. It is time, you decide, and ",
                        Link("you head North", "or do you head North?"), " ", "to spy on the noise.");
     vars.shield = true;
 }
@@ -59,8 +59,9 @@ StoryThread Clockwork::TakeRifle() {
     co_yield lineBreak();
     vars.rifle = "mine";
     co_yield lineBreak();
-    co_yield Words(Either(Link("Do you harvest the rifle", "Do you harvest the rifle,"), Link("or give the rifle back", "or give the rifle back?")),
-                   "?");
+    // The second label brings its own "or".
+    co_yield Words(Link("Do you harvest the rifle", "Do you harvest the rifle,"), " ",
+                   Link("or give the rifle back", "or give the rifle back?"), "?");
 }
 
 /// "Do you harvest the rifle,"

@@ -7,7 +7,7 @@ namespace stories::clockwork {
 /// "Move on"
 StoryThread Clockwork::MoveOn() {
     co_yield Line("You have gone five paces when the ground erupts. Mowgli cries out and hits the floor. Something tears in through your chest and out through your back, hangs for a moment in the air behind you, and doubles back to ",
-                  Hook("a", "hit you in the head"));
+                  Hook("a", "hit you in the head"), ".");
     co_yield Click("a", &Clockwork::HitInTheHead);
 }
 
@@ -35,7 +35,7 @@ StoryThread Clockwork::LoseOnlyEye() {
 }
 
 StoryThread Clockwork::SeeAgain() {
-    co_yield Line("- and there is Mowgli, close up, and in tears.", Hidden(kRestoreSight));
+    co_yield Line("You can see again, and there is Mowgli, close up, and in tears.", Hidden(kRestoreSight));
     vars.zoom = true;
     co_yield lineBreak();
     co_yield Line(Link("You pick up the drillworm at your feet.", "Pick up Drillworms"));

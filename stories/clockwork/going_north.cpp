@@ -19,9 +19,9 @@ StoryThread Clockwork::SnatchCamera() {
         vars.eyes = 2;
         co_yield lineBreak();
         co_yield Words(R"(It stands up, indignant. "Hey! That was )", Em("my"), " ",
-                       R"(find! If you'd asked, I'd have given you something like this." It pulls out a second camera, sleek, with a lens that slides. Advanced technology. You are already reaching for it - )");
+                       R"(find! If you'd asked, I'd have given you something like this." It pulls out a second camera, sleek, with a lens that slides. Advanced technology. You are already reaching for it.)");
         if (vars.quick) {
-            co_yield Words("and you are fast enough to get your fingers round it, but the human yanks it out of them.");
+            co_yield Words(" You are fast enough to get your fingers round it, but the human yanks it out of them.");
         }
         co_yield EndParagraph();
         co_yield Paragraph(R"("No." The other camera goes back in the bag. "When you've learned some manners, then we can talk about sharing finds.")");
@@ -59,7 +59,7 @@ StoryThread Clockwork::GoingNorth() {
     co_yield Paragraph(R"("Scary how?")");
     co_yield Paragraph(R"("Think of a snake, with a drill where the face goes. They're blind, so they lie under the junk and listen, and when they hear you they come up and go through you. Then they turn round and go through you again. You end up mostly holes. I heard some to the south, so I'm going as far north as I've got legs for.")");
     co_yield Words(Link(R"("I am going north as well")", "Names"),
-                   " North is where the music came from. You want to know who plays it.");
+                   " is all you say. North is where the music came from, and you want to know who plays it.");
 }
 
 /// "Names"

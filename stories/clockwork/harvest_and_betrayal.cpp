@@ -44,7 +44,7 @@ StoryThread Clockwork::Bees() {
 }
 
 StoryThread Clockwork::PoundedToPieces() {
-    co_yield Line(" ", "You can still hear ", vars.herSingle, " ", "scream as ", vars.she, " ",
+    co_yield Line("You can still hear ", vars.herSingle, " ", "scream", " as ", vars.she, " ",
                   "pounds you to pieces with a rabid, half-metal strength.");
     co_yield Line(Hidden(kBlind));
     co_yield Paragraph("Your True self leaks out across the floor, thinner and thinner.");
@@ -120,7 +120,7 @@ StoryThread Clockwork::Union() {
     co_yield Paragraph("It regards you warily. It is wondering if it has underestimated you.");
     co_yield Paragraph(R"("Come along, then," it says. "I have something you can eat.")");
     co_yield Paragraph("Yes, you think. I believe you do.");
-    co_yield Either(Link("Harvest your host", "Solo betrayal"), Link("follow it", "Follow host"));
+    co_yield Words(Either(Link("Harvest your host", "Solo betrayal"), Link("follow it", "Follow host")), "?");
 }
 
 /// "Absorbing the host"

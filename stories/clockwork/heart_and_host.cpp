@@ -6,7 +6,7 @@ namespace stories::clockwork {
 namespace {
 
 StoryThread BetrayOrFollow() {
-    return Either(Link("Harvest your host", "Betray host"), Link("follow it", "Follow host"));
+    return Words(Either(Link("Harvest your host", "Betray host"), Link("follow it", "Follow host")), "?");
 }
 
 }  // namespace
@@ -47,9 +47,9 @@ StoryThread Clockwork::DefendHost() {
                            "intentions too well, and step round each one. ", vars.She, " ",
                            "dashes behind a table, heaves it over at you, exhibits and all, and tries to escape.");
     } else {
-        co_yield Words("rifle. ", vars.shield ? "You raise your shield, but the" : "The", " ", "blast ");
+        co_yield Words("rifle. ", vars.shield ? "You raise your shield, but the" : "The", " ", "blast");
         if (vars.shield) {
-            co_yield Words("still");
+            co_yield Words(" still");
         }
         co_yield Paragraph(" ", "knocks you to the floor. ", vars.She, " ",
                            "fires again, at your host, and misses. Seeing you get back up, ", vars.she, " ",
@@ -192,7 +192,7 @@ StoryThread Clockwork::KillMowgli() {
                        "out of the entrance, a shape against the light and then nothing, heading for the parked greatworm. You start to give chase.");
     co_yield Paragraph(R"("No matter," sighs your host. "Clearly you need more strength. Let's get you something to eat.")");
     co_yield Paragraph("It must be fetching you another struct to consume. You stop, and think it over.");
-    co_yield Words(BetrayOrFollow(), "?");
+    co_yield BetrayOrFollow();
 }
 
 }  // namespace stories::clockwork

@@ -6,7 +6,7 @@ namespace stories::clockwork {
 
 /// "Inside the Building"
 StoryThread Clockwork::InsideTheBuilding() {
-    co_yield Words("The music you heard on the radio is playing here.  The place is a museum, of the natural history of structs, with a few human pieces for comparison. On one table a drillworm lies exploded, every part pinned and numbered. On the next are a human's things: some clothes, a rifle, two water bottles, and a backpack that has tipped over, spilling ");
+    co_yield Words("The music you heard on the radio is playing here. The place is a museum, of the natural history of structs, with a few human pieces for comparison. On one table a drillworm lies exploded, every part pinned and numbered. On the next are a human's things: some clothes, a rifle, two water bottles, and a backpack that has tipped over, spilling ");
     co_yield Paragraph(Reveal("h00004", "finds", &Clockwork::NothingUseful), " ",
                        "across the tabletop. A third table holds parts of a struct you have not met: four propellers on a light frame, and beside them a shattered camera assembly.");
     if (vars.rifle == "mine") {
@@ -25,7 +25,7 @@ StoryThread Clockwork::InsideTheBuilding() {
 }
 
 StoryThread Clockwork::NothingUseful() {
-    co_yield Words("nothing you can usefully harvest");
+    co_yield Words("You look the finds over. There is nothing among them you can usefully harvest.");
 }
 
 /// "Your host turns around."

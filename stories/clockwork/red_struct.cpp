@@ -31,7 +31,7 @@ StoryThread Clockwork::SomethingOnItsBack() {
     co_yield Paragraph("It races towards you along the spine. You might win a fire fight, if a shot found the right spot. You might get off and run for the building. Or there is what the human asked about: all those worms, asleep under its feet.");
     co_yield Paragraph("Do you ",
                        Either(Either(Link("disembark"), Link("stand and fight")), Link("wake up the drillworms")),
-                       ".");
+                       "?");
     co_yield Reveal("h00003", "You could also...", &Clockwork::WasteOfTime);
 }
 
@@ -134,9 +134,10 @@ StoryThread Clockwork::WaitFloor() {
 /// Leaves its sentence open: behind a shield, the last word goes on to become "your".
 StoryThread Clockwork::TakeTheBlast() {
     if (vars.shield) {
-        co_yield Words("You crouch behind your shield.");
+        co_yield Words("You crouch behind your shield.", " ", "The bright thing explodes, and the shockwave slams into you");
+    } else {
+        co_yield Words("The bright thing explodes, ", "and the shockwave slams into you");
     }
-    co_yield Words(" ", "The bright thing explodes, and the shockwave slams into you");
 }
 
 /// "Dive Worm"
