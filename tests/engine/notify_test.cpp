@@ -169,8 +169,8 @@ TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNo
     ForgetPeakMemory();
     const long long readBefore = Figure("self", "io", "rchar");
     const long long memoryBefore = Figure("self", "status", "VmRSS");
-    notifications.Resume();
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(58), Key(59)));
+    notifications.Resume();
     EXPECT_LT(Figure("self", "io", "rchar") - readBefore, 1 << 20);
     EXPECT_LT(Figure("self", "status", "VmHWM") - memoryBefore, 32 << 10);
     EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr("57.pending"), HasSubstr("too large"))));

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <QUrl>
+#include <fstream>
+#include <limits>
 #include <map>
 
 #include "tests/support/detached_processes.h"
@@ -65,6 +67,18 @@ private:
                               .FirstLine();
 };
 
+/// The most memory that a process has held, in kB.
+long long PeakMemory(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string key;
+    long long kilobytes = -1;
+    while (status >> key && key != "VmHWM:") {
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    status >> kilobytes;
+    return kilobytes;
+}
+
 class Program : public testing::Test {
 protected:
     std::string Saved(const std::string& key) const {
@@ -76,6 +90,8 @@ protected:
     bool HasBeenSaid(std::string_view words) const {
         return Saved("dialogs").find(words) != std::string::npos;
     }
+
+    std::filesystem::path NotificationsFolder() const { return _data / "tolvane/notifications"; }
 
     auto Files() const {
         std::map<std::string, std::pair<std::string, std::filesystem::file_time_type::rep>> files;
@@ -148,6 +164,23 @@ TEST_F(Program, EndsWithinASecondOfSigtermWhileTheDateFileFloodsIn) {
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(game.process.Kill(SIGTERM), EXIT_SUCCESS);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+}
+
+TEST_F(Program, AHugeFileAmongTheNotificationsIsPassedOverWithoutSwellingTheGame) {
+    // The notifications are read before the window opens.
+    const auto launch = [] {
+        Copy game;
+        return std::pair(PeakMemory(game.process.Id()), game.process.Errors());
+    };
+    const long long usual = launch().first;
+    create_directories(NotificationsFolder());
+    WriteFile(NotificationsFolder() / "57.pending", "");
+    std::filesystem::resize_file(NotificationsFolder() / "57.pending", 1LL << 30);
+
+    const auto [peak, log] = launch();
+    EXPECT_GT(usual, 0);
+    EXPECT_LT(peak, usual + (64 << 10));
+    EXPECT_THAT(log, HasSubstr("57.pending"));
 }
 
 }  // namespace
