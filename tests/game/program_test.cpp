@@ -34,6 +34,13 @@ constexpr Spot kExitIntro{216, 676};
 constexpr Spot kReply{216, 714};
 
 constexpr auto kPatience = 240s;
+#ifdef __SANITIZE_ADDRESS__
+// Under the sanitizers the game ends slowly whatever it is doing: on a loaded machine, in over a second even
+// with no download at all.
+constexpr auto kPromptly = 3s;
+#else
+constexpr auto kPromptly = 1s;
+#endif
 
 /// One run of the game. Making it waits for its window.
 class Copy {
@@ -146,7 +153,7 @@ TEST_F(Program, ASecondCopySaysSoAndTouchesNothing) {
     EXPECT_TRUE(first.process.IsRunning());
 }
 
-TEST_F(Program, EndsWithinASecondOfSigtermWhileTheDateFileFloodsIn) {
+TEST_F(Program, EndsPromptlyOnSigtermWhileTheDateFileFloodsIn) {
     // The date file's server, reached through a proxy that leads every address to it.
     const QUrl dateFile(TOLVANE_DATE_FILE);
     WebServer server(dateFile.host().toStdString());
@@ -163,7 +170,7 @@ TEST_F(Program, EndsWithinASecondOfSigtermWhileTheDateFileFloodsIn) {
     EXPECT_FALSE(game.HasLogged("Finished downloading date xml"));
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(game.process.Kill(SIGTERM), EXIT_SUCCESS);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, kPromptly);
 }
 
 TEST_F(Program, AHugeFileAmongTheNotificationsIsPassedOverWithoutSwellingTheGame) {
