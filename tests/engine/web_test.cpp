@@ -151,16 +151,21 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
     EXPECT_NE(FailureOf(""), "");
 }
 
-TEST_F(Downloading, AnUntrustedCertificateIsRefused) {
+TEST_F(Downloading, AnUntrustedCertificateOrOneForAnotherHostIsRefused) {
     server.Answer("/date", WebServer::Response("200 OK", "forged"));
-    EXPECT_THAT(FailureOf(server.Url("/date")), HasSubstr("SSL"));
+    EXPECT_THAT(FailureOf(server.Url("/date")), HasSubstr("SSL certificate problem"));
+    server.Trust();
+    EXPECT_THAT(FailureOf(server.Url("/date").replace(8, 9, "localhost")), HasSubstr("host name"));
 }
 
-TEST_F(Downloading, AStallTimesOutOrIsAbandonedAtOnce) {
+TEST_F(Downloading, AStallOrAFloodTimesOutAndAStallIsAbandonedAtOnce) {
     server.Trust();
     std::optional<Download> abandonedLater(std::in_place, server.Url("/stall"),
                                            DownloadLimits{.timeout = 1h});
     EXPECT_THAT(FailureOf(server.Url("/stall"), {.timeout = 300ms}), HasSubstr("timed out"));
+    // However the bytes come: here as a chunk whose line never ends, a letter to a record.
+    server.Answer("/flood", {.head = kChunked + "1;", .record = "a", .times = WebServer::Reply::kForever});
+    EXPECT_THAT(FailureOf(server.Url("/flood"), {.timeout = 300ms}), HasSubstr("timed out"));
     EXPECT_FALSE(abandonedLater->IsDone());
     const auto start = std::chrono::steady_clock::now();
     abandonedLater.reset();
