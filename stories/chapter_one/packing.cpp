@@ -120,7 +120,7 @@ Scene Packing() {
         }},
 
         {153, "Taking Books", {
-            Line("Christina: Ha! I won you over! It's going in the bag before you change your mind.@set(Books=1)##sfx(KeySFX)@"),
+            Line("Christina: Ha! I won you over! Into the bag, before you change your mind.@set(Books=1)##sfx(KeySFX)@"),
             Line("Christina: Thanks for not turning it into a fight."),
             Line("Christina: Mom would have. We hardly ever agreed on anything. It's strange, saying what I want and just getting it.@set(Trust+1)@"),
             Line("Christina: And now if I lose my mind out there, at least I'll have something to read while I look for it."),
