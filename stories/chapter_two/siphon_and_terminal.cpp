@@ -273,9 +273,9 @@ Scene SiphonAndTerminal() {
 
         // Every reply that leads here needs Town, so she has always seen the shooting.
         {70, "Leave Area", {
-            Line("Christina: For the record, I'm terrified. I watched those people kill a man. But okay. I'm going."),
+            Line("Christina: Whatever's left up here will have to wait. Mom can't. For the record, I'm terrified. I watched those people kill a man."),
             Directive("@set(Steps=1)@"),
-            Line("Christina: It's all the way at the bottom of the mountain. About an hour, if I don't fall down any of it."),
+            Line("Christina: But I'm going. It's all the way at the bottom of the mountain, about an hour, if I don't fall down any of it."),
             Directive("@set(Steps=0)@"),
             Line("Christina: I need to watch my feet for a while. I'll message you the second I'm there."),
             Directive("@set(Steps=1)@"),
