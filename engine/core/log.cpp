@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -16,23 +17,39 @@ LogSink::Receiver& CurrentReceiver() {
     return receiver;
 }
 
+/// Lines come from other threads too, such as the one that writes the notifications. A receiver that logs
+/// in turn may take it again.
+std::recursive_mutex& Receiving() {
+    static std::recursive_mutex receiving;
+    return receiving;
+}
+
+void Receive(LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(Receiving());
+    CurrentReceiver()(level, line);
+}
+
 }  // namespace
 
 void Log(std::string_view line) {
-    CurrentReceiver()(LogLevel::Info, line);
+    Receive(LogLevel::Info, line);
 }
 
 void LogWarning(std::string_view line) {
-    CurrentReceiver()(LogLevel::Warning, line);
+    Receive(LogLevel::Warning, line);
 }
 
 void LogError(std::string_view line) {
-    CurrentReceiver()(LogLevel::Error, line);
+    Receive(LogLevel::Error, line);
 }
 
-LogSink::LogSink(Receiver receiver) : _previous(std::exchange(CurrentReceiver(), std::move(receiver))) {}
+LogSink::LogSink(Receiver receiver) {
+    const std::scoped_lock lock(Receiving());
+    _previous = std::exchange(CurrentReceiver(), std::move(receiver));
+}
 
 LogSink::~LogSink() {
+    const std::scoped_lock lock(Receiving());
     CurrentReceiver() = std::move(_previous);
 }
 
