@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -15,39 +16,49 @@
 namespace engine {
 namespace {
 
-template <typename Action>
-void LogFailureOf(Action action) {
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        LogWarning(std::string("Notifications are not working: ") + error.what());
+/// How long a closing game waits for the disk to take what is left to write.
+constexpr std::chrono::seconds kPatienceAtClosing{2};
+
+/// For the functions that return an error number rather than set `errno`.
+void Check(int error, const std::string& what) {
+    if (error != 0) {
+        throw std::system_error(error, std::generic_category(), what);
     }
 }
 
 /// Runs the notifier up to the point where it has taken charge and gone into the background.
 void Launch(std::string program, std::string folder) {
     posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // It may live for days, and must not keep the game's display, sound device or save open.
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    // Nor may it end with the game's terminal.
+    Check(posix_spawn_file_actions_init(&actions), program);
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-
+    if (const int error = posix_spawnattr_init(&attributes); error != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        Check(error, program);
+    }
+    // It may live for days, and must not keep the game's display, sound device or save open.
+    int error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // Nor may it end with the game's terminal.
+    if (error == 0) {
+        error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    }
     const std::array<char*, 3> arguments{program.data(), folder.data(), nullptr};
     pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
+    if (error == 0) {
+        error = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
+    }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        throw std::system_error(error, std::generic_category(), program);
-    }
+    Check(error, program);
 
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
-    if (status != 0) {
+    // Whoever else reaped it has its status; the notifier's own checks stand in for it.
+    if (waited < 0 && errno != ECHILD) {
+        throw std::system_error(errno, std::generic_category(), program);
+    }
+    if (waited == child && status != 0) {
         throw std::runtime_error(program + " did not start");
     }
 }
@@ -55,12 +66,33 @@ void Launch(std::string program, std::string folder) {
 }  // namespace
 
 Notifications::Notifications(std::filesystem::path folder, std::filesystem::path notifier)
-    : _schedule(std::move(folder)), _notifier(std::move(notifier)) {}
+    : _schedule(std::move(folder)), _notifier(std::move(notifier)) {
+    // Without it nothing is written, which is logged here once.
+    logFailureOf([this] { _writer = std::thread([this] { writeAsAsked(); }); });
+}
+
+Notifications::~Notifications() {
+    if (!_writer.joinable()) {
+        return;
+    }
+    std::unique_lock lock(_mutex);
+    _closing = true;
+    _asked.notify_one();
+    if (!_written.wait_for(lock, kPatienceAtClosing, [this] { return _queue.empty() && !_resume; })) {
+        LogWarning("Gave up " + std::to_string(_queue.size()) +
+                   " changes to the notifications, which the disk did not take in time");
+        _queue.clear();
+        _resume = false;
+    }
+    lock.unlock();
+    // After the change in hand, which is the last.
+    _writer.join();
+}
 
 void Notifications::Resume() {
-    if (!Pending().empty()) {
-        LogFailureOf([this] { startNotifier(); });
-    }
+    const std::scoped_lock lock(_mutex);
+    _resume = true;
+    _asked.notify_one();
 }
 
 void Notifications::RegisterChannel(NotificationChannel channel) {
@@ -68,28 +100,105 @@ void Notifications::RegisterChannel(NotificationChannel channel) {
 }
 
 void Notifications::Schedule(int id, const Notification& notification) {
-    LogFailureOf([&] {
-        _schedule.Put({.id = id, .channel = _channel, .notification = notification});
-        startNotifier();
-    });
+    ask({.id = id,
+         .entry = NotificationSchedule::Entry{.id = id, .channel = _channel, .notification = notification}});
 }
 
 void Notifications::Cancel(int id) {
-    LogFailureOf([&] { _schedule.Remove(id); });
+    ask({.id = id, .entry = std::nullopt});
 }
 
 NotificationStatus Notifications::Status(int id) const {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto unwritten = _unwritten.find(id); unwritten != _unwritten.end()) {
+            return unwritten->second.latest ? NotificationStatus::Scheduled : NotificationStatus::Unknown;
+        }
+    }
     return _schedule.Status(id);
 }
 
 std::map<int, Notification> Notifications::Pending() const {
+    // Taken before the folder is read, so that a change written in between counts either way.
+    std::map<int, std::optional<Notification>> unwritten;
+    {
+        const std::scoped_lock lock(_mutex);
+        for (const auto& [id, changes] : _unwritten) {
+            unwritten.emplace(id, changes.latest);
+        }
+    }
     std::map<int, Notification> pending;
-    LogFailureOf([&] {
+    logFailureOf([&] {
         for (NotificationSchedule::Entry& entry : _schedule.Pending()) {
             pending.emplace(entry.id, std::move(entry.notification));
         }
     });
+    for (auto& [id, latest] : unwritten) {
+        if (latest) {
+            pending.insert_or_assign(id, std::move(*latest));
+        } else {
+            pending.erase(id);
+        }
+    }
     return pending;
+}
+
+void Notifications::ask(Change change) {
+    if (!_writer.joinable()) {
+        return;
+    }
+    const std::scoped_lock lock(_mutex);
+    Unwritten& unwritten = _unwritten[change.id];
+    unwritten.latest.reset();
+    if (change.entry) {
+        unwritten.latest = change.entry->notification;
+    }
+    ++unwritten.count;
+    _queue.push_back(std::move(change));
+    _asked.notify_one();
+}
+
+/// The writer's thread: one change at a time, in the order asked, so that a removal asked after a put is
+/// never overtaken by it. The lock is left while the disk works, so that the game never waits on it.
+void Notifications::writeAsAsked() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _asked.wait(lock, [this] { return !_queue.empty() || _resume || _closing; });
+        if (!_queue.empty()) {
+            const Change change = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            write(change);
+            lock.lock();
+            if (--_unwritten[change.id].count == 0) {
+                _unwritten.erase(change.id);
+            }
+        } else if (_resume) {
+            _resume = false;
+            lock.unlock();
+            logFailureOf([this] {
+                if (!_schedule.Pending().empty()) {
+                    startNotifier();
+                }
+            });
+            lock.lock();
+        } else {
+            return;
+        }
+        _written.notify_all();
+    }
+}
+
+void Notifications::write(const Change& change) {
+    logFailureOf([&] {
+        if (change.entry) {
+            _schedule.Put(*change.entry);
+            // Only now that it is on disk, or a notifier might look, find nothing and leave.
+            startNotifier();
+        } else {
+            _schedule.Remove(change.id);
+        }
+    });
 }
 
 void Notifications::startNotifier() {
@@ -97,6 +206,22 @@ void Notifications::startNotifier() {
     const bool vacant = !_notifier.empty() && _schedule.TakeNotifierPost().has_value();
     if (vacant) {
         Launch(_notifier, _schedule.Folder());
+    }
+}
+
+template <typename Action>
+void Notifications::logFailureOf(Action action) const {
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        bool first = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            first = _failures.insert(error.what()).second;
+        }
+        if (first) {
+            LogWarning(std::string("Notifications are not working: ") + error.what());
+        }
     }
 }
 

@@ -103,15 +103,18 @@ public:
         }
         if (!contents.empty() || fsync(_file->Get()) != 0) {
             const int error = errno;
+            // Should this fail too, the next sweep takes it.
             unlink(_path.c_str());
-            throw std::system_error(error, std::generic_category(), _path);
+            // Named by its folder, so that a full disk is one failure however many files meet it.
+            throw std::system_error(error, std::generic_category(), folder);
         }
     }
     Unfinished(const Unfinished&) = delete;
     Unfinished& operator=(const Unfinished&) = delete;
     ~Unfinished() {
-        if (!_placed) {
-            unlink(_path.c_str());
+        // What cannot be removed now, the next sweep takes.
+        if (!_placed && unlink(_path.c_str()) != 0 && errno != ENOENT) {
+            LogWarning("Could not remove " + _path + ": " + std::generic_category().message(errno));
         }
     }
 
@@ -154,8 +157,8 @@ void SweepUnfinished(const fs::path& folder) {
         struct stat named {};
         if (flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && fstat(file.Get(), &locked) == 0 &&
             S_ISREG(locked.st_mode) && lstat(path.c_str(), &named) == 0 && named.st_ino == locked.st_ino &&
-            named.st_dev == locked.st_dev) {
-            unlink(path.c_str());
+            named.st_dev == locked.st_dev && unlink(path.c_str()) != 0 && errno != ENOENT) {
+            LogWarning("Could not remove " + path.string() + ": " + std::generic_category().message(errno));
         }
     }
 }

@@ -50,7 +50,9 @@ private:
     std::filesystem::path fileOf(int id, const char* extension) const;
 
     std::filesystem::path _folder;
-    mutable std::set<std::string> _passedOver;  ///< Files named like notifications that are not.
+    /// Files named like notifications that are not. Changed only under the folder's lock, which also keeps
+    /// the threads of one process apart.
+    mutable std::set<std::string> _passedOver;
 };
 
 }  // namespace engine

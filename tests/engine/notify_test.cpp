@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "engine/notify/notifications.h"
 #include "tests/support/captured_log.h"
@@ -61,13 +63,19 @@ protected:
         return Eventually([this] { return notifiers.Running().empty(); }) && notifiers.Failures() == 0;
     }
 
+    /// As a game that has closed since left it: written, with no notifier to deliver it.
+    void Undelivered(int id, const Notification& notification) const {
+        Notifications(schedule, {}).Schedule(id, notification);
+    }
+    /// As a launch of the game does, up to its closing: by then the notifier is started if it is to be.
+    void Launch() const { Notifications(schedule, TOLVANE_NOTIFIER).Resume(); }
+
     support::CapturedLog log;
     support::TemporaryFolder folder;
     support::PrivateBus bus;
     support::DetachedProcesses notifiers;
     const std::filesystem::path schedule = folder / "notifications";
     Notifications notifications{schedule, TOLVANE_NOTIFIER};
-    Notifications undelivered{schedule, {}};
 };
 
 class NotifyingADesktop : public Notifying {
@@ -78,13 +86,14 @@ protected:
 
 TEST_F(NotifyingADesktop, WhatAClosedGameScheduledAppearsOnceUnlessCancelledOrReplaced) {
     const auto play = [this] {
-        notifications.RegisterChannel({"story", "Tolvane Notifications", 2, "Generic notifications"});
         // Written before any notifier runs, so that a slow machine cannot deliver them first.
-        undelivered.Schedule(1, In(0s, "Replaced"));
-        undelivered.Schedule(2, In(0s, "Cancelled"));
-        notifications.Cancel(2);
-        notifications.Schedule(1, In(500ms, "Sam, <you> & me?"));
-        notifications.Schedule(3, In(700ms, "Response Needed."));
+        Undelivered(1, In(0s, "Replaced"));
+        Undelivered(2, In(0s, "Cancelled"));
+        Notifications game(schedule, TOLVANE_NOTIFIER);
+        game.RegisterChannel({"story", "Tolvane Notifications", 2, "Generic notifications"});
+        game.Cancel(2);
+        game.Schedule(1, In(500ms, "Sam, <you> & me?"));
+        game.Schedule(3, In(700ms, "Response Needed."));
     };
     const auto start = std::chrono::system_clock::now();
     ASSERT_EQ(support::ChildProcess::Fork(play).Wait(), 0);
@@ -103,7 +112,7 @@ TEST_F(NotifyingADesktop, OneSleepingNotifierFollowsEveryChange) {
     for (int id = 1; id <= 3; ++id) {
         notifications.Schedule(id, In(48h, "Later"));
     }
-    EXPECT_THAT(notifiers.Running(), SizeIs(1));
+    EXPECT_TRUE(Eventually([this] { return notifiers.Running().size() == 1; }));
 
     notifications.Schedule(2, In(0s, "Sooner"));
     EXPECT_TRUE(Eventually([this] { return notifications.Status(2) == NotificationStatus::Delivered; }));
@@ -117,15 +126,43 @@ TEST_F(NotifyingADesktop, OneSleepingNotifierFollowsEveryChange) {
 }
 
 TEST_F(NotifyingADesktop, ALaunchResumesWhatARebootInterrupted) {
-    notifications.Resume();
+    Launch();
     EXPECT_THAT(notifiers.Running(), IsEmpty());
 
-    notifications.Schedule(1, In(48h, "Later"));
+    Notifications(schedule, TOLVANE_NOTIFIER).Schedule(1, In(48h, "Later"));
+    EXPECT_THAT(notifiers.Running(), SizeIs(1));
     notifiers.KillAll();
-    undelivered.Schedule(1, In(-1h, "Missed"));
-    notifications.Resume();
+    Undelivered(1, In(-1h, "Missed"));
+    Launch();
     EXPECT_TRUE(NotifierLeaves());
     EXPECT_THAT(server.Shown(), ElementsAre("Missed"));
+}
+
+TEST_F(NotifyingADesktop, WhileTheDiskIsHeldUpTheGameSeesWhatItAskedAndNoNotifierStarts) {
+    Undelivered(1, In(48h, "Cancelled"));
+    // Holds the folder's lock, as a notifier reading it does, for longer than the test takes.
+    auto holder = support::ChildProcess::Fork([this] {
+        const posix::Descriptor held = posix::Lock(schedule / "schedule.lock");
+        std::puts("Held");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(10s);
+    });
+    ASSERT_EQ(holder.FirstLine(), "Held");
+
+    notifications.Cancel(1);
+    notifications.Schedule(2, In(0s, "Response Needed."));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
+    EXPECT_EQ(notifications.Status(2), NotificationStatus::Scheduled);
+    std::this_thread::sleep_for(100ms);  // Time for a notifier started too soon to show.
+    EXPECT_TRUE(exists(schedule / "1.pending"));
+    EXPECT_FALSE(exists(schedule / "2.pending"));
+    EXPECT_THAT(notifiers.Running(), IsEmpty());
+
+    holder.Kill();
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(2) == NotificationStatus::Delivered; }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Response Needed."));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
 }
 
 TEST_F(NotifyingADesktop, AFifoInTheFolderHoldsUpNeitherTheGameNorTheNotifier) {
@@ -133,8 +170,9 @@ TEST_F(NotifyingADesktop, AFifoInTheFolderHoldsUpNeitherTheGameNorTheNotifier) {
     ASSERT_EQ(mkfifo((schedule / "40.pending").c_str(), S_IRUSR | S_IWUSR), 0);
     // As a launch does, in a process of its own, so that a wait fails the test instead of stalling it.
     const auto launch = [this] {
-        notifications.Resume();
-        notifications.Schedule(41, In(0s, "Through"));
+        Notifications game(schedule, TOLVANE_NOTIFIER);
+        game.Resume();
+        game.Schedule(41, In(0s, "Through"));
     };
     ASSERT_EQ(support::ChildProcess::Fork(launch).Wait(), 0);
 
@@ -143,16 +181,16 @@ TEST_F(NotifyingADesktop, AFifoInTheFolderHoldsUpNeitherTheGameNorTheNotifier) {
 }
 
 TEST_F(NotifyingADesktop, ALinkInTheFolderIsNeitherReadNorWrittenThrough) {
-    undelivered.Schedule(5, In(0s, "Mine"));
+    Undelivered(5, In(0s, "Mine"));
     support::WriteFile(folder / "elsewhere", "Kept");
     create_symlink(folder / "elsewhere", schedule / "5.delivered");
-    undelivered.Schedule(6, In(0s, "Not mine"));
+    Undelivered(6, In(0s, "Not mine"));
     rename(schedule / "6.pending", folder / "6.pending");
     create_symlink(folder / "6.pending", schedule / "6.pending");
 
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(5)));
     EXPECT_EQ(notifications.Status(6), NotificationStatus::Unknown);
-    notifications.Resume();
+    Launch();
     ASSERT_TRUE(NotifierLeaves());
     EXPECT_THAT(server.Shown(), ElementsAre("Mine"));
     EXPECT_EQ(notifications.Status(5), NotificationStatus::Delivered);
@@ -162,8 +200,8 @@ TEST_F(NotifyingADesktop, ALinkInTheFolderIsNeitherReadNorWrittenThrough) {
 
 TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNothing) {
     PutAHugeFile(schedule / "57.pending");
-    undelivered.Schedule(58, In(0s, "Delivered"));
-    undelivered.Schedule(59, In(48h, "Later"));
+    Undelivered(58, In(0s, "Delivered"));
+    Undelivered(59, In(48h, "Later"));
 
     // As the game does at its launch, which may read no more than the notifications take.
     ForgetPeakMemory();
@@ -171,6 +209,7 @@ TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNo
     const long long memoryBefore = Figure("self", "status", "VmRSS");
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(58), Key(59)));
     notifications.Resume();
+    ASSERT_TRUE(Eventually([this] { return notifiers.Running().size() == 1; }));
     EXPECT_LT(Figure("self", "io", "rchar") - readBefore, 1 << 20);
     EXPECT_LT(Figure("self", "status", "VmHWM") - memoryBefore, 32 << 10);
     EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr("57.pending"), HasSubstr("too large"))));
@@ -190,11 +229,39 @@ TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNo
     EXPECT_EQ(std::filesystem::file_size(schedule / "57.pending"), 1LL << 30);
 }
 
+TEST_F(Notifying, ChangesAreWrittenInTheOrderAskedBeforeTheGameEnds) {
+    Undelivered(1, In(48h, "Cancelled"));
+    Undelivered(2, In(48h, "Replaced"));
+    {
+        Notifications game(schedule, {});
+        game.Cancel(1);
+        game.Schedule(2, In(24h, "Sooner"));
+        game.Schedule(3, In(48h, "Cancelled at once"));
+        game.Cancel(3);
+        game.Schedule(4, In(48h, "Cancelled"));
+        game.Cancel(4);
+        game.Schedule(4, In(72h, "Scheduled again"));
+        for (int id = 5; id < 10; ++id) {
+            game.Schedule(id, In(48h, "Response Needed."));
+        }
+        EXPECT_THAT(game.Pending(), ElementsAre(Key(2), Key(4), Key(5), Key(6), Key(7), Key(8), Key(9)));
+    }
+    // Read by another, which knows only what is on disk.
+    const auto written = notifications.Pending();
+    ASSERT_THAT(written, ElementsAre(Key(2), Key(4), Key(5), Key(6), Key(7), Key(8), Key(9)));
+    EXPECT_EQ(written.at(2).text, "Sooner");
+    EXPECT_EQ(written.at(4).text, "Scheduled again");
+    for (const int cancelled : {1, 3}) {
+        EXPECT_EQ(notifications.Status(cancelled), NotificationStatus::Unknown) << cancelled;
+    }
+    EXPECT_THAT(log.complaints, IsEmpty());
+}
+
 TEST_F(Notifying, AFolderNamedLikeANotificationIsMovedOutOfTheWay) {
     create_directories(schedule / "22.pending");
     support::WriteFile(schedule / "22.pending/kept", "Kept");
 
-    notifications.Schedule(22, In(48h, "Response Needed."));
+    Notifications(schedule, {}).Schedule(22, In(48h, "Response Needed."));
     EXPECT_EQ(notifications.Status(22), NotificationStatus::Scheduled);
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(22)));
     ASSERT_THAT(log.complaints, ElementsAre(HasSubstr("22.pending")));
@@ -206,17 +273,17 @@ TEST_F(Notifying, AFolderNamedLikeANotificationIsMovedOutOfTheWay) {
 }
 
 TEST_F(Notifying, TheNextWriteSweepsAwayWhatAKilledWriterLeftButNotWhatOneIsWriting) {
-    undelivered.Schedule(1, In(48h, "Later"));
+    Undelivered(1, In(48h, "Later"));
     support::WriteFile(schedule / "new/abandoned", "1 0 3");
     support::WriteFile(schedule / "new/unfinished", "1 0 3");
     const posix::Descriptor writing(open((schedule / "new/unfinished").c_str(), O_RDONLY | O_CLOEXEC),
                                     "open");
     ASSERT_EQ(flock(writing.Get(), LOCK_EX), 0);
 
-    undelivered.Schedule(2, In(48h, "Later"));
+    Undelivered(2, In(48h, "Later"));
     EXPECT_FALSE(exists(schedule / "new/abandoned"));
     EXPECT_TRUE(exists(schedule / "new/unfinished"));
-    EXPECT_THAT(undelivered.Pending(), ElementsAre(Key(1), Key(2)));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(2)));
 }
 
 TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {
@@ -231,15 +298,15 @@ TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {
 }
 
 TEST_F(Notifying, WithoutAServerNothingCountsAsDelivered) {
-    notifications.Schedule(1, In(0s, "Unseen"));
+    Notifications(schedule, TOLVANE_NOTIFIER).Schedule(1, In(0s, "Unseen"));
     EXPECT_TRUE(NotifierLeaves());
     EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
 }
 
 TEST_F(Notifying, TheScheduleKeepsAnyTextAndPassesOverABrokenFile) {
     const Notification written = In(2h, "\"Zoë\"\n\\ ");
-    undelivered.Schedule(30, written);
-    undelivered.Schedule(31, written);
+    Undelivered(30, written);
+    Undelivered(31, written);
     std::filesystem::resize_file(schedule / "31.pending", file_size(schedule / "31.pending") - 2);
 
     const auto pending = notifications.Pending();
