@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "bench/spread.h"
 #include "engine/notify/notifications.h"
@@ -14,30 +15,63 @@ namespace {
 constexpr std::array kReminders{1, 11, 21, 2, 12, 22, 32, 42};
 constexpr std::array kResponseNeeded{2, 12, 22, 32, 42};
 
-/// A reply taken, and the next replies offered: every reminder cancelled and those of a waiting reply
-/// scheduled again, each written through to the disk.
-void ReplyReschedulesItsReminders(benchmark::State& state) {
+engine::Notification ResponseNeeded() {
+    return {"Tolvane", "Response Needed.", engine::kBlack,
+            std::chrono::system_clock::now() + std::chrono::hours(48)};
+}
+
+/// For comparison, the frame writing the schedule itself, each file through to the disk, as it did before
+/// the writing had a thread of its own.
+void ReplyRewritesTheScheduleInTheFrame(benchmark::State& state) {
     support::TemporaryFolder folder;
-    // Never delivered, so that no notifier runs beside it.
-    engine::Notifications notifications(folder / "notifications", {});
-    const auto later = std::chrono::system_clock::now() + std::chrono::hours(48);
+    engine::NotificationSchedule schedule(folder / "notifications");
     bench::Spread spread;
     for ([[maybe_unused]] auto iteration : state) {
         spread.Start();
         for (const int id : kReminders) {
-            notifications.Cancel(id);
+            schedule.Remove(id);
         }
         for (const int id : kResponseNeeded) {
-            notifications.Schedule(id, {"Tolvane", "Response Needed.", engine::kBlack, later});
+            schedule.Put({.id = id, .channel = {}, .notification = ResponseNeeded()});
         }
         spread.Stop();
     }
-    if (notifications.Pending().size() != kResponseNeeded.size()) {
+    if (schedule.Pending().size() != kResponseNeeded.size()) {
         state.SkipWithError("A reminder was not written.");
     }
     spread.Report(state);
 }
 
-BENCHMARK(ReplyReschedulesItsReminders)->Unit(benchmark::kMicrosecond);
+/// A reply taken, and the next replies offered: every reminder cancelled and those of a waiting reply
+/// scheduled again. The frame only asks; between replies, which come seconds apart, the writing is done.
+void ReplyReschedulesItsReminders(benchmark::State& state) {
+    support::TemporaryFolder folder;
+    // Never delivered, so that no notifier runs beside it.
+    std::optional<engine::Notifications> notifications(std::in_place, folder / "notifications", "");
+    bench::Spread spread;
+    for ([[maybe_unused]] auto iteration : state) {
+        spread.Start();
+        for (const int id : kReminders) {
+            notifications->Cancel(id);
+        }
+        for (const int id : kResponseNeeded) {
+            notifications->Schedule(id, ResponseNeeded());
+        }
+        spread.Stop();
+        state.PauseTiming();
+        // Closing waits for the writing.
+        notifications.emplace(folder / "notifications", "");
+        state.ResumeTiming();
+    }
+    if (notifications->Pending().size() != kResponseNeeded.size()) {
+        state.SkipWithError("A reminder was not written.");
+    }
+    spread.Report(state);
+}
+
+// As many replies each: with its pauses, the second would otherwise be run until its few microseconds add up.
+constexpr int kReplies = 100;
+BENCHMARK(ReplyRewritesTheScheduleInTheFrame)->Unit(benchmark::kMicrosecond)->Iterations(kReplies);
+BENCHMARK(ReplyReschedulesItsReminders)->Unit(benchmark::kMicrosecond)->Iterations(kReplies);
 
 }  // namespace
