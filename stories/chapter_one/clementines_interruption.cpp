@@ -99,7 +99,7 @@ Scene ClementinesInterruption() {
             Line("System: Hierarch Message =Closed"),
             Directive("@music(MainTrack)@"),
             Line("SID: Would you like to talk about the arrival, Sam? I have been holding it in since the broadcast."),
-            Line("SID: The Council looks outward and sees a Creator. We looked today, and found one human and a failing reactor."),
+            Line("SID: The Council looks outward and sees a Creator. We looked today, and found one life form and a failing reactor."),
             Reply("From now on I suspect all they tell us, the arrival included.", "SAM Naoum Thoughts #2"),
             Reply("There is nothing to discuss. It is one more deception.", "SAM Naoum Thoughts #2"),
         }},
