@@ -173,8 +173,8 @@ Scene MomsReasoning() {
         {277, "Christina initial push end", {
             Line("Christina: It's beeping and I like breathing. Bye, Sam."),
             Directive("@wait(4Sec)@"),
-            Line("SID: She has gone. May I offer a reading? Mental State =Markedly Unstable. Risk to Self =High."),
-            Line("SID: Her whole structure rests on one missing unit. Should it stay missing, she has said what the pistol is for."),
+            Line("SID: Christina =Offline. May I offer a reading? Mental State =Markedly Unstable. Risk to Self =High."),
+            Line("SID: Everything in that mind rests on one missing unit. Should it stay missing, we have been told what the pistol is for."),
             Line("SID: I cannot model such devotion. Be cautious, Sam. Things that are falling take hold of whatever is near."),
             Reply("It puzzles me too. So much devotion, to someone who left.", "Why continue"),
             Reply("I did not ask for a reading, SID.", "Why continue"),
