@@ -9,7 +9,7 @@ Scene SecondEncounter() {
         {102, "Encounter 2-Begin", {
             Line("SID: The life form came back, Sam. It wrote several times while I was dormant, and did not wait for answers."),
             Reply("Show me.", "Quiz Pass Follow up A", "@if(QuizPassed=1)then(Show)@"),
-            Reply("So whatever I failed back there no longer matters. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)then(Show)@"),
+            Reply("So whatever I failed back there is past. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)then(Show)@"),
             Reply("I refuse its questions, it storms off, and now it writes back? Pitiful. Show me, SID.", "Quiz Denied Follow up", "@if(QuizDenied=1)then(Show)@"),
             Reply("Show me.", "Sam Alien", "@if(AlienSam=1)then(Show)@"),
         }},

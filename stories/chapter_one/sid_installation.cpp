@@ -19,7 +19,7 @@ Scene SidInstallation() {
         {338, "Intro to SID", {
             Reply("First, the warehouse. I must know whether SID, my secret, managed to update.", "Accessing Warehouse"),
             Blank(),
-            Reply("It still nags at me. SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse"),
+            Reply("SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse"),
         }},
 
         {17, "Accessing Warehouse", {
