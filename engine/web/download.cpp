@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -161,10 +162,12 @@ private:
     }
 
     /// Takes a header line of an answer, and ends the download if its headers disagree on its length: which
-    /// of two lengths libcurl goes by, a proxy on the way may not.
-    static std::size_t heard(char* /*line*/, std::size_t size, std::size_t count, void* worker) {
+    /// of two lengths libcurl goes by, a proxy on the way may not. They are compared once all have come, at
+    /// the blank line that ends them.
+    static std::size_t heard(char* line, std::size_t size, std::size_t count, void* worker) {
         auto& self = *static_cast<Worker*>(worker);
-        if (!self.lengthsAgree()) {
+        const std::string_view heading(line, size * count);
+        if ((heading == "\r\n" || heading == "\n") && !self.lengthsAgree()) {
             self._refusal = "The answer gives two different lengths";
             return 0;
         }
