@@ -48,6 +48,24 @@ void MarkWhatIsTested(Walk::Passage& passage) {
     }
 }
 
+/// Goes through a passage's dialogs as the chat shows them, each line running what it sets before the next is
+/// tested. Each that shows is handed to `shown`, which returns false to stop there.
+template <typename Shown>
+void PlayAsShown(const shell::Dialogs& dialogs, Shown shown) {
+    for (const DialogPtr& dialog : dialogs) {
+        shell::PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
+        if (!dialog->Show) {
+            continue;
+        }
+        if (!dialog->link) {
+            RunSets(*dialog);
+        }
+        if (!shown(dialog)) {
+            return;
+        }
+    }
+}
+
 /// Returns whether `names` grew.
 bool Absorb(Walk::Names& names, const Walk::Names& more) {
     const std::size_t before = names.size();
@@ -140,20 +158,14 @@ std::vector<Walk::Way> Walk::WaysInto(std::string_view passage) {
 std::vector<std::string> Walk::Shown(const State& state) {
     load(state);
     std::vector<std::string> shown;
-    for (const DialogPtr& dialog : state.passage->dialogs) {
-        shell::PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
-        if (!dialog->Show) {
-            continue;
-        }
+    PlayAsShown(state.passage->dialogs, [&shown](const DialogPtr& dialog) {
         if (dialog->link) {
             shown.push_back("> " + dialog->text);
-            continue;
-        }
-        if (!dialog->text.empty()) {
+        } else if (!dialog->text.empty()) {
             shown.push_back(dialog->text);
         }
-        RunSets(*dialog);
-    }
+        return true;
+    });
     return shown;
 }
 
@@ -201,21 +213,19 @@ std::vector<Walk::Step> Walk::stepsFrom(const State& state) {
     load(state);
     shell::Dialogs replies;
     Turn turn;
-    for (const DialogPtr& dialog : passage.dialogs) {
-        shell::PseudoCodeAnalyzer::ReadPseudoBefore(*dialog);
-        if (!dialog->Show) {
-            continue;
-        }
+    DialogPtr ending;
+    PlayAsShown(passage.dialogs, [&](const DialogPtr& dialog) {
         if (dialog->link) {
             replies.push_back(dialog);
             turn.offered.push_back(dialog->text);
-            continue;
+        } else if (Directive(*dialog, "loadchapter") || Directive(*dialog, "gameover")) {
+            ending = dialog;
         }
-        RunSets(*dialog);
-        if (Directive(*dialog, "loadchapter") || Directive(*dialog, "gameover")) {
-            const Passage* next = leadsTo(passage, *dialog);
-            return next ? std::vector{Step{savedAt(*next), {}}} : std::vector<Step>();
-        }
+        return !ending;
+    });
+    if (ending) {
+        const Passage* next = leadsTo(passage, *ending);
+        return next ? std::vector{Step{savedAt(*next), {}}} : std::vector<Step>();
     }
     if (replies.empty()) {
         _deadEnds.insert(passage.name);
