@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -57,14 +58,44 @@ void LogFailed(const std::string& what) {
     LogError(what + ": " + std::strerror(errno));
 }
 
-void HandleEndSignals(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kEndSignals) {
-        if (sigaction(signal, &action, nullptr) != 0) {
-            LogFailed(std::string("Cannot handle ") + sigabbrev_np(signal));
+/// How each of the signals was handled before the game listened for it; nothing for one left as it was.
+std::array<std::optional<struct sigaction>, kEndSignals.size()> gFoundActions;
+
+std::string Name(int signal) {
+    return std::string("SIG") + sigabbrev_np(signal);
+}
+
+bool IsIgnored(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+/// A signal that the game was started to ignore, as under nohup, stays ignored: whoever started it so wants
+/// the game to outlive its terminal.
+void ListenForEndSignals() {
+    struct sigaction listening {};
+    listening.sa_handler = NoteEndRequest;
+    listening.sa_flags = SA_RESTART;
+    sigemptyset(&listening.sa_mask);
+    for (std::size_t index = 0; index < kEndSignals.size(); ++index) {
+        struct sigaction found {};
+        if (sigaction(kEndSignals[index], nullptr, &found) != 0) {
+            LogFailed("Cannot tell how " + Name(kEndSignals[index]) + " is handled");
+        } else if (!IsIgnored(found)) {
+            if (sigaction(kEndSignals[index], &listening, nullptr) != 0) {
+                LogFailed("Cannot handle " + Name(kEndSignals[index]));
+            } else {
+                gFoundActions[index] = found;
+            }
+        }
+    }
+}
+
+/// Puts back what the game found, since the program may run on after its windows, or open others.
+void StopListeningForEndSignals() {
+    for (std::size_t index = 0; index < kEndSignals.size(); ++index) {
+        if (const auto found = std::exchange(gFoundActions[index], std::nullopt);
+            found && sigaction(kEndSignals[index], &*found, nullptr) != 0) {
+            LogFailed("Cannot put back how " + Name(kEndSignals[index]) + " was handled");
         }
     }
 }
@@ -115,13 +146,13 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     }
     _endRequests = std::make_unique<QSocketNotifier>(gEndPipe[0], QSocketNotifier::Read);
     QObject::connect(_endRequests.get(), &QSocketNotifier::activated, EndAsAsked);
-    HandleEndSignals(NoteEndRequest);
+    ListenForEndSignals();
 }
 
 Application::~Application() {
     QCoreApplication::sendPostedEvents();  // Lets the animations of the last window wind down.
     if (_endRequests) {
-        HandleEndSignals(SIG_DFL);
+        StopListeningForEndSignals();
         _endRequests.reset();
         for (int& end : gEndPipe) {
             if (close(std::exchange(end, -1)) != 0) {

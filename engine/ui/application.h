@@ -16,7 +16,8 @@ public:
 
 /// The program's connection to the display. It comes before any window and outlives them all.
 /// While it lives, SIGTERM, SIGINT and SIGHUP close the windows, so that the program ends as when the
-/// player closes them.
+/// player closes them. One that the program was started to ignore, as under nohup, stays ignored, and at
+/// the end each is handled again as it was found.
 class Application {
 public:
     /// `name` is also that of the program's desktop entry. Throws `NoDisplay`.

@@ -2,8 +2,13 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/store/settings_store.h"
 #include "tests/engine/ui/stage.h"
@@ -153,11 +158,36 @@ TEST(Program, WithNoDisplayItSaysSoInOneLineAndFails) {
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
 
-TEST(Program, EndsOnTermInterruptOrHangUpAsOnAClosedWindowWithTheWholeSaveInItsFile) {
+/// The game ends within a second of a signal that it handles, so one that it lives through for longer it
+/// ignored.
+constexpr auto kLongerThanEnding = std::chrono::seconds(1);
+
+/// Starts the game with `ignored` ignored, as nohup does SIGHUP, and each other signal handled as by default.
+support::ChildProcess StartGameIgnoring(std::optional<int> ignored) {
+    return support::ChildProcess::Fork([ignored] {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            if (std::signal(signal, signal == ignored ? SIG_IGN : SIG_DFL) == SIG_ERR) {
+                throw std::system_error(errno, std::generic_category(), "signal");
+            }
+        }
+        // An ignored signal stays ignored through exec, and one handled by default stays so.
+        execl(TOLVANE_GAME, TOLVANE_GAME, nullptr);
+        throw std::system_error(errno, std::generic_category(), TOLVANE_GAME);
+    });
+}
+
+TEST(Program, EndsOnTermInterruptOrHangUpUnlessStartedToIgnoreItAsOnAClosedWindowWithTheWholeSaveInItsFile) {
     namespace fs = std::filesystem;
     const std::string history(200'000, 'x');
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
+    struct Case {
+        std::optional<int> ignored;
+        int ends;
+    };
+    for (const Case& each : {Case{std::nullopt, SIGTERM}, Case{std::nullopt, SIGINT},
+                             Case{std::nullopt, SIGHUP}, Case{SIGHUP, SIGTERM}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "ignoring " << (each.ignored ? sigabbrev_np(*each.ignored) : "none") << ", ended by "
+                     << sigabbrev_np(each.ends));
         const support::TemporaryFolder data;
         const support::ScopedVariable home("XDG_DATA_HOME", data.Path());
         const support::ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
@@ -170,10 +200,15 @@ TEST(Program, EndsOnTermInterruptOrHangUpAsOnAClosedWindowWithTheWholeSaveInItsF
             store.SetString("dialogs", history);
             store.Commit();
         }
-        auto game = support::ChildProcess::Start({TOLVANE_GAME});
+        auto game = StartGameIgnoring(each.ignored);
         // The game opens its save after it has begun to listen for the signals.
         ASSERT_TRUE(support::Eventually([&] { return fs::exists(log) || !game.IsRunning(); }));
-        EXPECT_EQ(game.Kill(signal), EXIT_SUCCESS) << game.Errors();
+        if (each.ignored) {
+            ASSERT_EQ(kill(game.Id(), *each.ignored), 0);
+            std::this_thread::sleep_for(kLongerThanEnding);
+            EXPECT_TRUE(game.IsRunning());
+        }
+        EXPECT_EQ(game.Kill(each.ends), EXIT_SUCCESS) << game.Errors();
         EXPECT_FALSE(fs::exists(log));
 
         const support::TemporaryFolder copy;
@@ -181,6 +216,57 @@ TEST(Program, EndsOnTermInterruptOrHangUpAsOnAClosedWindowWithTheWholeSaveInItsF
         const SettingsStore alone(copy / "save.db");
         EXPECT_EQ(alone.GetInt("privacy"), 1);
         EXPECT_TRUE(alone.GetString("dialogs") == history);
+    }
+}
+
+void OwnHandler(int) {}
+
+struct sigaction HandlingOf(int signal) {
+    struct sigaction action {};
+    EXPECT_EQ(sigaction(signal, nullptr, &action), 0) << std::strerror(errno);
+    return action;
+}
+
+void Handle(int signal, const struct sigaction& action) {
+    EXPECT_EQ(sigaction(signal, &action, nullptr), 0) << std::strerror(errno);
+}
+
+TEST(Program, PutsBackHowEachSignalWasHandledWhenItsWindowsAreGone) {
+    const support::ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    constexpr std::array kEndSignals{SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, kEndSignals.size()> before{};
+    for (std::size_t index = 0; index < kEndSignals.size(); ++index) {
+        before[index] = HandlingOf(kEndSignals[index]);
+    }
+    // As the program might have them before it opens a window: one of its own, one as by default, one
+    // ignored.
+    struct sigaction own {};
+    own.sa_handler = OwnHandler;
+    own.sa_flags = SA_NODEFER;
+    sigemptyset(&own.sa_mask);
+    sigaddset(&own.sa_mask, SIGUSR1);
+    Handle(SIGTERM, own);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    Handle(SIGINT, plain);
+    plain.sa_handler = SIG_IGN;
+    Handle(SIGHUP, plain);
+    const struct sigaction found = HandlingOf(SIGTERM);
+    {
+        const Application application("stage");
+        EXPECT_NE(HandlingOf(SIGTERM).sa_handler, OwnHandler);
+        EXPECT_NE(HandlingOf(SIGINT).sa_handler, SIG_DFL);
+        EXPECT_EQ(HandlingOf(SIGHUP).sa_handler, SIG_IGN);
+    }
+    const struct sigaction term = HandlingOf(SIGTERM);
+    EXPECT_EQ(term.sa_handler, OwnHandler);
+    EXPECT_EQ(term.sa_flags, found.sa_flags);
+    EXPECT_EQ(sigismember(&term.sa_mask, SIGUSR1), 1);
+    EXPECT_EQ(HandlingOf(SIGINT).sa_handler, SIG_DFL);
+    EXPECT_EQ(HandlingOf(SIGHUP).sa_handler, SIG_IGN);
+
+    for (std::size_t index = 0; index < kEndSignals.size(); ++index) {
+        Handle(kEndSignals[index], before[index]);
     }
 }
 
