@@ -30,6 +30,13 @@ protected:
         Quit();
         std::filesystem::remove_all(settings.dataFolder);
     }
+
+    /// Read from a copy, so that the next process finds the save as the kill left it.
+    std::string SavedProgress() const {
+        const support::TemporaryFolder copy;
+        std::filesystem::copy(settings.dataFolder, copy.Path());
+        return ProgressIn(engine::SettingsStore(copy / "save.db"));
+    }
 };
 
 using RandomGame = WholeGame;
@@ -187,13 +194,6 @@ protected:
         return last;
     }
 
-    /// Read from a copy, so that the next process finds the save as the kill left it.
-    std::string SavedProgress() const {
-        const support::TemporaryFolder copy;
-        std::filesystem::copy(settings.dataFolder, copy.Path());
-        return ProgressIn(engine::SettingsStore(copy / "save.db"));
-    }
-
     Moments unbroken;
     support::TemporaryFolder scratch;
     engine::Random random = Dice(GetParam());
@@ -228,6 +228,21 @@ TEST_P(KilledGame, GoesAsUnbrokenPlayDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, KilledGame, testing::Range(0, kShares));
+
+TEST_F(WholeGame, PlayedOnByAnotherProcessWaitsAtItsEndForTermToEndItWithItsSaveClosed) {
+    Playthrough played(*this, kEventfulSeed);
+    played.Finish();
+    Quit();
+    const std::string end = played.moments().back().progress;
+    auto process =
+        support::ChildProcess::Start({TOLVANE_AUTOPLAY, settings.dataFolder, std::to_string(kEventfulSeed),
+                                      std::to_string(played.moments().back().repliesGiven)});
+    ASSERT_TRUE(support::Eventually([&] { return process.Output() == end + "\n" || !process.IsRunning(); }))
+        << process.Output() << process.Errors();
+    EXPECT_TRUE(process.IsRunning());
+    EXPECT_EQ(process.Kill(SIGTERM), EXIT_SUCCESS) << process.Errors();
+    EXPECT_EQ(SavedProgress(), end);
+}
 
 }  // namespace
 }  // namespace play
