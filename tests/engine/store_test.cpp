@@ -277,7 +277,16 @@ TEST_F(Store, ASaveOfAnEarlierBuildLoadsWholeAndPlaysOn) {
             }
             dialogs = store.GetString("dialogs");
             EXPECT_THAT(dialogs, StartsWith("@@System))Good morning, Sam."));
-            for (int line = 0; line < 100; ++line) {
+            store.AppendString("dialogs", Numbered(0));
+            dialogs += Numbered(0);
+            store.Commit();
+        }
+        // The first line follows on from the earlier form's history, which must be whole in the file by then.
+        {
+            SettingsStore store(save);
+            EXPECT_FALSE(store.DamagedSave());
+            EXPECT_TRUE(store.GetString("dialogs") == dialogs);
+            for (int line = 1; line < 100; ++line) {
                 store.AppendString("dialogs", Numbered(line));
                 dialogs += Numbered(line);
                 store.SetInt("lastdialogindex", line);
