@@ -2,12 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/spread.h"
+#include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "tests/support/child_process.h"
 #include "tests/support/save_holder.h"
 #include "tests/support/temporary_folder.h"
 
@@ -21,6 +25,8 @@ constexpr int kCommits = 20'000;
 constexpr std::size_t kLineLength = 60;
 /// The log's size is looked at this often, outside the timed commits.
 constexpr int kLogLookEvery = 50;
+/// About the length of the history at the end of the longest game.
+constexpr std::int64_t kWholeGameHistory = 3'400'000;
 
 /// A line of the chat as the history keeps it, with its speaker's prefix.
 std::string Line() {
@@ -94,7 +100,57 @@ void SaveLineWhileHeld(benchmark::State& state) {
     spread.Report(state);
 }
 
+/// A save that a newer build made, with a history as long as a whole game's, which this build leaves as
+/// it is and plays beside without saving.
+struct NewerSave {
+    explicit NewerSave(std::size_t history) {
+        {
+            engine::SettingsStore store(save);
+            store.SetString("dialogs", std::string(history, 'x'));
+            store.Commit();
+        }
+        support::RunProgram({"sqlite3", save, "PRAGMA user_version = 4"});
+    }
+
+    support::TemporaryFolder folder;
+    fs::path save = folder / "save.db";
+    /// Each opening says that the save is left alone, which would drown the figures.
+    engine::LogSink quiet{[](engine::LogLevel, std::string_view) {}};
+};
+
+/// The launch of the game on it, up to its first frame.
+void OpenSaveOfNewerBuild(benchmark::State& state) {
+    bench::Spread spread;
+    const NewerSave newer(state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        spread.Start();
+        const engine::SettingsStore store(newer.save);
+        spread.Stop();
+    }
+    spread.Report(state);
+}
+
+/// The commit of a frame beside it, once the pause after which a failed commit is retried has passed.
+void CommitBesideSaveOfNewerBuild(benchmark::State& state) {
+    bench::Spread spread;
+    const NewerSave newer(state.range(0));
+    engine::SettingsStore store(newer.save, std::chrono::milliseconds(0));
+    int index = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        store.SetInt("lastdialogindex", ++index);
+        spread.Start();
+        store.Commit();
+        spread.Stop();
+    }
+    spread.Report(state);
+}
+
 BENCHMARK(SaveLine)->Arg(600)->Arg(150'000)->Iterations(kCommits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveLineWhileHeld)->Arg(600)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSaveOfNewerBuild)->Arg(kWholeGameHistory)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CommitBesideSaveOfNewerBuild)
+    ->Arg(kWholeGameHistory)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

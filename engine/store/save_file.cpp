@@ -92,6 +92,17 @@ std::string ReadingName(const fs::path& save) {
         .toStdString();
 }
 
+/// Checks the save from end to end and reads it. Its version comes first: a save of a newer build is that
+/// build's to judge, and the header alone says that it is one.
+SaveContents ReadChecked(sqlite3* database) {
+    const SaveForm form = FormOf(database);
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok") {
+        throw SaveDamaged(check.Text(0));
+    }
+    return ReadSave(database, form);
+}
+
 }  // namespace
 
 /// Prepared once, since a commit of a frame is often only a statement or two.
@@ -151,9 +162,8 @@ SaveFile::~SaveFile() {
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     CheckLength(path);
     SaveContents contents = fs::exists(path) ? [&path] {
-        SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        reading.checkIntegrity();
-        return ReadSave(reading._database.get());
+        const SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        return ReadChecked(reading._database.get());
     }()
                                              : SaveContents{};
 
@@ -208,9 +218,8 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
 
 Settings SaveFile::ReadOnly(const fs::path& path) {
     CheckLength(path);
-    SaveFile file(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    file.checkIntegrity();
-    return ReadSave(file._database.get()).settings;
+    const SaveFile file(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return ReadChecked(file._database.get()).settings;
 }
 
 fs::path SaveFile::MoveAside(const fs::path& path) {
@@ -297,13 +306,6 @@ bool SaveFile::appendPiece(const std::string& key, const std::string& text, std:
     stored->second.pieces += piece.size();
     stored->second.checksum = checksum;
     return true;
-}
-
-void SaveFile::checkIntegrity() {
-    Statement check(_database.get(), "PRAGMA integrity_check(1)");
-    if (check.NextRow() && check.Text(0) != "ok") {
-        throw SaveDamaged(check.Text(0));
-    }
 }
 
 void SaveFile::transact(const std::function<void()>& writes) {

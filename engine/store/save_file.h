@@ -91,7 +91,6 @@ private:
 
     SaveFile(const std::string& name, int flags);
 
-    void checkIntegrity();
     /// Makes `writes` in one transaction. Throws `SaveBusy` only if another program kept it from beginning.
     void transact(const std::function<void()>& writes);
     void execute(const char* sql);

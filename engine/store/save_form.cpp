@@ -26,27 +26,6 @@ bool HasTable(sqlite3* database, const char* query) {
     return Statement(database, query).NextRow();
 }
 
-SaveForm FormOf(sqlite3* database) {
-    Statement version(database, "PRAGMA user_version");
-    version.NextRow();
-    const std::int64_t number = version.Integer(0);
-    if (number > kSaveVersion) {
-        throw SaveOfNewerBuild(
-            "the save was made by a newer version of Tolvane, which this one cannot read; it is left as it "
-            "is");
-    }
-    if (number == kSaveVersion) {
-        return SaveForm::PiecesByOffset;
-    }
-    if (number != 0) {
-        throw SaveDamaged("the save names a form that no version of Tolvane wrote");
-    }
-    if (!HasTable(database, kHasSettings)) {
-        return SaveForm::Empty;
-    }
-    return HasTable(database, kHasPieces) ? SaveForm::PiecesByRow : SaveForm::WholeValues;
-}
-
 Settings ReadRows(sqlite3* database, StoredTexts& texts) {
     Settings settings;
     Statement rows(database, "SELECT key, value FROM settings");
@@ -143,9 +122,30 @@ std::uint64_t Checksum(std::string_view text, std::uint64_t sum) {
     return sum;
 }
 
-SaveContents ReadSave(sqlite3* database) {
+SaveForm FormOf(sqlite3* database) {
+    Statement version(database, "PRAGMA user_version");
+    version.NextRow();
+    const std::int64_t number = version.Integer(0);
+    if (number > kSaveVersion) {
+        throw SaveOfNewerBuild(
+            "the save was made by a newer version of Tolvane, which this one cannot read; it is left as it "
+            "is");
+    }
+    if (number == kSaveVersion) {
+        return SaveForm::PiecesByOffset;
+    }
+    if (number != 0) {
+        throw SaveDamaged("the save names a form that no version of Tolvane wrote");
+    }
+    if (!HasTable(database, kHasSettings)) {
+        return SaveForm::Empty;
+    }
+    return HasTable(database, kHasPieces) ? SaveForm::PiecesByRow : SaveForm::WholeValues;
+}
+
+SaveContents ReadSave(sqlite3* database, SaveForm form) {
     SaveContents save;
-    save.form = FormOf(database);
+    save.form = form;
     if (save.form == SaveForm::Empty) {
         return save;
     }

@@ -38,9 +38,13 @@ struct SaveContents {
     StoredTexts texts;
 };
 
-/// Reads every setting with its pieces, whichever form the save has. Throws `SaveDamaged` where the
-/// pieces do not add up to their texts, and `SaveOfNewerBuild`.
-SaveContents ReadSave(sqlite3* database);
+/// The form of a save, from its version and its tables. Throws `SaveOfNewerBuild`, and `SaveDamaged` for a
+/// version that no build wrote.
+SaveForm FormOf(sqlite3* database);
+
+/// Reads every setting with its pieces, in the form that the save has. Throws `SaveDamaged` where the
+/// pieces do not add up to their texts.
+SaveContents ReadSave(sqlite3* database, SaveForm form);
 
 /// Within a transaction, turns the tables of `form` into those of the form this build writes. The
 /// texts that had pieces must then be written whole.

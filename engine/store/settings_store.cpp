@@ -19,8 +19,10 @@ public:
         } catch (const AlreadyRunning&) {
             throw;
         } catch (const SaveOfNewerBuild& newer) {
-            // What it holds cannot be read here, and the build that wrote it may yet be played again.
+            // What it holds cannot be read here, and the build that wrote it may yet be played again. That
+            // stays so while this copy holds the save, so it is not tried again.
             fail(newer);
+            _ofNewerBuild = true;
         } catch (const std::runtime_error& error) {
             fail(error);
             loadReadOnly();
@@ -138,6 +140,9 @@ private:
     }
 
     void write(bool last = false) {
+        if (_ofNewerBuild) {
+            return;
+        }
         try {
             if (!_file) {
                 reopen().Replace(_settings);
@@ -201,6 +206,7 @@ private:
     std::chrono::milliseconds _retryInterval;
     std::optional<posix::Descriptor> _lock;
     std::optional<SaveFile> _file;  ///< Open exactly while there is no failure.
+    bool _ofNewerBuild = false;     ///< The save is left as it was found, for the whole run.
 
     Settings _settings;
     bool _loaded = false;  ///< The settings stem from the file.

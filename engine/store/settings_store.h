@@ -44,7 +44,7 @@ public:
     void DeleteAll();
 
     /// Saves every change in one transaction; costs nothing when there is none. After a failure it tries
-    /// again, at most once per retry interval.
+    /// again, at most once per retry interval, unless the save is of a newer version.
     void Commit();
 
     /// Why progress is not being saved, for as long as it is not.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "engine/core/text.h"
+#include "engine/posix/descriptor.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/settings_store.h"
 #include "tests/support/captured_log.h"
@@ -100,6 +102,23 @@ public:
 
 private:
     fs::path _folder;
+};
+
+/// Sees whether a file is opened while this lives.
+class OpeningWatch {
+public:
+    explicit OpeningWatch(const fs::path& file)
+        : _changes(inotify_init1(IN_NONBLOCK | IN_CLOEXEC), "inotify_init1") {
+        EXPECT_GE(inotify_add_watch(_changes.Get(), file.c_str(), IN_OPEN), 0);
+    }
+
+    bool Opened() const {
+        inotify_event event{};
+        return read(_changes.Get(), &event, sizeof event) > 0;
+    }
+
+private:
+    posix::Descriptor _changes;
 };
 
 /// A chat line of 60 bytes that tells which it is.
@@ -401,6 +420,11 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         // A build that knows no pieces writes the row whole, from the row alone.
         {"UPDATE settings SET value = value || '" + Numbered(9) + "' WHERE key = 'dialogs'", kSetAside},
         {"PRAGMA user_version = 4", kLeft},
+        // A newer build's save is that build's to judge, even where this one would find fault with it.
+        {"PRAGMA user_version = 4; CREATE INDEX lengths ON settings(key); PRAGMA writable_schema = ON;"
+         " UPDATE sqlite_schema SET sql = 'CREATE INDEX lengths ON settings(length(value))'"
+         " WHERE name = 'lengths'",
+         kLeft},
         {"ALTER TABLE appended ADD COLUMN speaker TEXT", kRead},
         {"SELECT 1", kRead},
     };
@@ -445,6 +469,21 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
             EXPECT_TRUE(SettingsStore(save).GetString("dialogs") == expected);
         }
     }
+}
+
+TEST_F(Store, ASaveOfANewerBuildIsNotReadAgainWhileTheGamePlays) {
+    SaveAGame();
+    support::RunProgram({"sqlite3", save, "PRAGMA user_version = 4"});
+    std::optional<SettingsStore> store(std::in_place, save, 0ms);
+    const OpeningWatch watch(save);
+    for (int frame = 1; frame <= 3; ++frame) {
+        store->SetInt("frame", frame);
+        store->Commit();
+    }
+    EXPECT_THAT(store->WriteFailure(), Optional(HasSubstr("newer version")));
+    store.reset();
+    EXPECT_FALSE(watch.Opened());
+    EXPECT_THAT(log.complaints, SizeIs(1));
 }
 
 TEST_F(Store, ASaveOfAnotherPageSizeIsJudgedByItsOwn) {
