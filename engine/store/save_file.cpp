@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -40,13 +42,45 @@ constexpr const char* kSetEnd =
     " ON CONFLICT (key) DO UPDATE SET length = ?2, checksum = ?3";
 constexpr const char* kDropEnd = "DELETE FROM grown WHERE key = ?1";
 
-/// The write-ahead log, in which a killed game leaves its latest commits.
-fs::path LogOf(fs::path save) {
-    return save += "-wal";
+/// The files that SQLite keeps beside a save, which are part of it: the journal in which a database tool
+/// keeps the pages that its transaction changes as they were, the write-ahead log in which a killed game
+/// leaves its latest commits, and the log's index.
+constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+fs::path Beside(fs::path save, const char* companion) {
+    return save += companion;
+}
+
+/// Whether a file of the save holds anything: SQLite may leave one empty once it is done with it.
+bool Holds(const fs::path& save, const char* companion) {
+    const fs::path file = Beside(save, companion);
+    return fs::exists(file) && !fs::is_empty(file);
 }
 
 bool HasLog(const fs::path& save) {
-    return fs::exists(LogOf(save)) && !fs::is_empty(LogOf(save));
+    return Holds(save, "-wal");
+}
+
+bool HasJournal(const fs::path& save) {
+    return Holds(save, "-journal");
+}
+
+/// A tool killed in the middle of a transaction leaves some of its pages in the file and the pages as they
+/// were in its journal. SQLite puts those back when a connection that may write first reads the file; one
+/// that only reads ignores the journal, or cannot use it, and would find the file torn.
+void RollBackJournal(const fs::path& save) {
+    if (!fs::exists(save) || !HasJournal(save)) {
+        return;
+    }
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(save.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    Check(result, opened);
+    // A log is for the reading that follows to find as it is: closing would copy it back and remove it.
+    if (HasLog(save)) {
+        Check(sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), opened);
+    }
+    Check(sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr), opened);
 }
 
 /// The size of a page, as the header of a database declares it; nothing if it declares none that can be.
@@ -84,11 +118,12 @@ void CheckLength(const fs::path& save) {
     }
 }
 
-/// A connection that changes nothing: not even a log is begun beside a save that has none.
+/// A connection that changes nothing: not even a log is begun beside a save that has none. One that
+/// ignored a journal still there would read what its tool left half written.
 std::string ReadingName(const fs::path& save) {
     return QUrl::fromLocalFile(QString::fromStdString(fs::absolute(save)))
         .toEncoded()
-        .append(HasLog(save) ? "" : "?immutable=1")
+        .append(HasLog(save) || HasJournal(save) ? "" : "?immutable=1")
         .toStdString();
 }
 
@@ -160,6 +195,7 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
+    RollBackJournal(path);
     CheckLength(path);
     SaveContents contents = fs::exists(path) ? [&path] {
         const SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -223,12 +259,20 @@ Settings SaveFile::ReadOnly(const fs::path& path) {
 }
 
 fs::path SaveFile::MoveAside(const fs::path& path) {
+    const auto inUse = [](const fs::path& save) {
+        return fs::exists(save) || std::ranges::any_of(kCompanions, [&save](const char* companion) {
+                   return fs::exists(Beside(save, companion));
+               });
+    };
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || inUse(aside); ++number) {
         aside = path.string() + ".damaged-" + std::to_string(number);
     }
-    if (HasLog(path)) {
-        fs::rename(LogOf(path), LogOf(aside));
+    // Left behind, a journal or a log would be taken for part of the new save, or deleted by it.
+    for (const char* companion : kCompanions) {
+        if (fs::exists(Beside(path, companion))) {
+            fs::rename(Beside(path, companion), Beside(aside, companion));
+        }
     }
     fs::rename(path, aside);
     return aside;

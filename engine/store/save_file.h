@@ -62,12 +62,14 @@ class SaveFile {
 public:
     struct Opened;
 
-    /// Opens or makes the save, having checked it from end to end, and reads it. A save of an earlier
-    /// form is brought to this one.
+    /// Opens or makes the save, having let SQLite put back what a tool killed in a transaction left half
+    /// written and checked it from end to end, and reads it. A save of an earlier form is brought to this
+    /// one.
     static Opened Open(const std::filesystem::path& path);
     /// Reads a save in a place where nothing can be written.
     static Settings ReadOnly(const std::filesystem::path& path);
-    /// Gives a damaged save a name that is not in use, and returns it.
+    /// Gives a damaged save, with the journal, log and index beside it, a name that is not in use, and
+    /// returns it.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
     SaveFile(SaveFile&&) noexcept;

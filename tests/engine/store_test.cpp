@@ -58,6 +58,23 @@ fs::path LogOf(const fs::path& save) {
     return save.string() + "-wal";
 }
 
+/// Ends the `sqlite3` program where it stands, as the last line of what it is given to do.
+const std::string kToolKilled = ".system kill -KILL $PPID";
+
+/// Runs the `sqlite3` program on a save, each line of `craft` an argument of its own, so that dot commands
+/// can follow the statements.
+void Craft(const fs::path& save, const std::string& craft) {
+    std::vector<std::string> command = {"sqlite3", save};
+    for (const std::string_view line : Split(craft, "\n")) {
+        command.emplace_back(line);
+    }
+    auto tool = support::ChildProcess::Start(std::move(command));
+    const bool killed = craft.ends_with(kToolKilled);
+    EXPECT_EQ(tool.Wait(), killed ? 128 + SIGKILL : 0) << tool.Errors();
+    // Killed, it leaves behind the journal of the pages that it changed.
+    EXPECT_EQ(fs::exists(save.string() + "-journal"), killed);
+}
+
 /// What the `sqlite3` program finds in a table, a row to an element and the columns joined by "|".
 std::vector<std::string> Rows(const fs::path& save, const std::string& query) {
     const std::string rows = support::RunProgram({"sqlite3", "-newline", "\x1e", save, query});
@@ -426,6 +443,12 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
          " WHERE name = 'lengths'",
          kLeft},
         {"ALTER TABLE appended ADD COLUMN speaker TEXT", kRead},
+        // A tool killed in the middle of a transaction leaves part of it in the file, and in its journal the
+        // pages as they were, which SQLite puts back.
+        {"PRAGMA journal_mode = DELETE\nPRAGMA cache_size = 1\nBEGIN\n"
+         "UPDATE settings SET value = replace(value, 'x', 'y') WHERE key = 'dialogs'\n" +
+             kToolKilled,
+         kRead},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
@@ -443,7 +466,7 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
                 store.Commit();
             }
         }
-        support::RunProgram({"sqlite3", save, craft});
+        Craft(save, craft);
         const std::string crafted = ReadFile(save);
         log.complaints.clear();
         {
@@ -632,6 +655,35 @@ TEST_F(Store, EveryDamagedSaveIsMovedAsideAsItIs) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_TRUE(ReadFile(movedTo[i]) == damaged[i]) << i;
     }
+}
+
+TEST_F(Store, ADamagedSaveIsMovedAsideWithTheFilesBesideIt) {
+    SaveAGame();
+    // A journal whose tool ended in the mode that keeps it has a blank header, and nothing to put back.
+    const std::map<std::string, std::string> damaged = {
+        {"", std::string(8192, '?')},
+        {"-journal", std::string(512, '\0')},
+        {"-wal", std::string(4096, '!')},
+        {"-shm", std::string(32768, '\0')},
+    };
+    for (const auto& [companion, bytes] : damaged) {
+        WriteFile(save.string() + companion, bytes);
+    }
+    fs::path aside;
+    {
+        SettingsStore store(save);
+        aside = store.DamagedSave().value_or("");
+        store.SetInt("trust", 1);
+        store.Commit();
+    }
+    for (const auto& [companion, bytes] : damaged) {
+        SCOPED_TRACE(companion);
+        ASSERT_TRUE(fs::exists(aside.string() + companion));
+        // The index is SQLite's to rebuild from the log.
+        EXPECT_TRUE(companion == "-shm" || ReadFile(aside.string() + companion) == bytes);
+    }
+    EXPECT_FALSE(fs::exists(save.string() + "-journal"));
+    EXPECT_EQ(SettingsStore(save).GetInt("trust"), 1);
 }
 
 TEST_F(Store, AFullDiskIsReportedUntilARetrySucceeds) {
