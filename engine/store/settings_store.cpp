@@ -19,10 +19,8 @@ public:
         } catch (const AlreadyRunning&) {
             throw;
         } catch (const SaveOfNewerBuild& newer) {
-            // What it holds cannot be read here, and the build that wrote it may yet be played again. That
-            // stays so while this copy holds the save, so it is not tried again.
+            // What it holds cannot be read here, and the build that wrote it may yet be played again.
             fail(newer);
-            _ofNewerBuild = true;
         } catch (const std::runtime_error& error) {
             fail(error);
             loadReadOnly();
@@ -198,6 +196,8 @@ private:
             LogError("Cannot save to " + _path.string() + ": " + reason);
         }
         _failure = reason;
+        // Nothing while this copy holds the save makes it readable, so it is not tried again.
+        _ofNewerBuild = dynamic_cast<const SaveOfNewerBuild*>(&error) != nullptr;
         _file.reset();  // Rolls back whatever was begun.
         _nextTry = std::chrono::steady_clock::now() + _retryInterval;
     }
