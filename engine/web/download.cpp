@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <time.h>
+
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -18,6 +21,13 @@ namespace {
 
 constexpr long kMostRedirects = 5;
 constexpr long kOk = 200;
+/// For the headers and trailers of all the answers together, redirects and 1xx answers included; libcurl
+/// keeps them all until the download ends.
+constexpr std::size_t kMostHeaderBytes = std::size_t{64} * 1024;
+/// Of the download's thread, for the whole download. Reading a date file takes a few milliseconds of it, the
+/// first download's loading of the authorities some tens; this much is spent only on what a server sends
+/// without end: a chunk whose line never ends, a flood of one-byte records.
+constexpr std::chrono::milliseconds kMostProcessorTime = std::chrono::seconds(1);
 /// The longest that the download's thread sleeps in one go, in milliseconds. libcurl wakes it sooner for what
 /// it has to do, and abandoning the download wakes it at once.
 constexpr int kLongestNap = 1000;
@@ -26,6 +36,15 @@ struct EasyCleanup {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 using Easy = std::unique_ptr<CURL, EasyCleanup>;
+
+/// The processor time that the calling thread has used.
+std::chrono::nanoseconds ProcessorTimeOfThisThread() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+        return std::chrono::nanoseconds::max();
+    }
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 /// libcurl's set-up for the whole process, made once and never undone, since a download may still be ending
 /// while the game is.
@@ -80,6 +99,7 @@ public:
 
 private:
     void run() {
+        _processorAtStart = ProcessorTimeOfThisThread();
         const Easy easy(curl_easy_init());
         if (easy && prepare(easy.get())) {
             transfer(easy.get());
@@ -98,6 +118,10 @@ private:
         };
         set(CURLOPT_URL, _url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "https");
+        // A file this small needs nothing of HTTP/2, whose frames may come empty and without end; and nothing
+        // older than TLS 1.2 is spoken, whatever the system's policy allows.
+        set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+        set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
         set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMostRedirects);
@@ -121,6 +145,9 @@ private:
         set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Worker::received);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Worker::progressed);
+        set(CURLOPT_XFERINFODATA, this);
         return ok;
     }
 
@@ -151,6 +178,10 @@ private:
             finish({.error = _refusal});
         } else if (outcome == CURLE_FILESIZE_EXCEEDED) {
             finish({.error = tooLarge()});
+        } else if (outcome == CURLE_OUT_OF_MEMORY ||
+                   std::string_view(_reason.data()).starts_with("Out of memory")) {
+            // As libcurl reports a header line longer than it keeps, or a trailer line, though it has memory.
+            finish({.error = "A header line of the answer is too long"});
         } else if (outcome != CURLE_OK) {
             finish({.error = _reason[0] != '\0' ? _reason.data() : curl_easy_strerror(outcome)});
         } else if (long status = 0;
@@ -161,12 +192,17 @@ private:
         }
     }
 
-    /// Takes a header line of an answer, and ends the download if its headers disagree on its length: which
-    /// of two lengths libcurl goes by, a proxy on the way may not. They are compared once all have come, at
-    /// the blank line that ends them.
+    /// Takes a header or trailer line of an answer, and ends the download if there are too many, or if its
+    /// headers disagree on its length: which of two lengths libcurl goes by, a proxy on the way may not. They
+    /// are compared once all have come, at the blank line that ends them.
     static std::size_t heard(char* line, std::size_t size, std::size_t count, void* worker) {
         auto& self = *static_cast<Worker*>(worker);
         const std::string_view heading(line, size * count);
+        self._headerBytes += heading.size();
+        if (self._headerBytes > kMostHeaderBytes) {
+            self._refusal = headersTooLong();
+            return 0;
+        }
         if ((heading == "\r\n" || heading == "\n") && !self.lengthsAgree()) {
             self._refusal = "The answer gives two different lengths";
             return 0;
@@ -202,6 +238,22 @@ private:
         return length;
     }
 
+    /// Called by libcurl whenever it has read or waited, which a flood makes often.
+    static int progressed(void* worker, curl_off_t /*expected*/, curl_off_t /*received*/,
+                          curl_off_t /*toSend*/, curl_off_t /*sent*/) {
+        auto& self = *static_cast<Worker*>(worker);
+        if (ProcessorTimeOfThisThread() - self._processorAtStart > kMostProcessorTime) {
+            self._refusal = "The answer took more than " + std::to_string(kMostProcessorTime.count()) +
+                            " ms of the processor to read";
+            return 1;
+        }
+        return 0;
+    }
+
+    static std::string headersTooLong() {
+        return "The answer's headers and trailers run past " + std::to_string(kMostHeaderBytes) + " bytes";
+    }
+
     std::string tooLarge() const { return "Larger than " + std::to_string(_limits.maxBytes) + " bytes"; }
 
     /// The first result stands.
@@ -223,6 +275,8 @@ private:
     CURL* _easy = nullptr;
     std::array<char, CURL_ERROR_SIZE> _reason{};
     std::string _refusal;  ///< Why the download ended itself, if it did.
+    std::size_t _headerBytes = 0;
+    std::chrono::nanoseconds _processorAtStart{};
     std::string _body;
 
     Result _result;

@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/web/browser.h"
 #include "engine/web/download.h"
@@ -22,6 +30,52 @@ using namespace std::chrono_literals;
 using support::WebServer;
 using testing::HasSubstr;
 
+/// The threads of this process, other than the web server's, by their ids.
+std::set<int> ClientThreads() {
+    std::set<int> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (support::ReadFile(task.path() / "comm") != "web server\n") {
+            threads.insert(std::stoi(task.path().filename().string()));
+        }
+    }
+    return threads;
+}
+
+/// The processor time that a thread of this process has used, while it runs.
+std::optional<std::chrono::milliseconds> ProcessorTimeOf(int thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+        return std::nullopt;
+    }
+    // After the name come the state and then ten more fields before the user and system times.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) {
+        fields >> skipped;
+    }
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    return std::chrono::milliseconds((user + system) * 1000 / ticksPerSecond);
+}
+
+/// The process's memory in use, and its peak since the peak was last reset, in bytes.
+std::size_t MemoryOfProcess(const std::string& which) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(which + ":")) {
+            return std::stoull(line.substr(which.size() + 1)) * 1024;
+        }
+    }
+    return 0;
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 /// Qt's application object, unless an earlier test has left one.
 template <class Application>
 class Running {
@@ -30,6 +84,16 @@ class Running {
     std::array<char*, 2> _arguments{_name.data(), nullptr};
     std::unique_ptr<Application> _application =
         Application::instance() ? nullptr : std::make_unique<Application>(_count, _arguments.data());
+};
+
+const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+/// A table row: what the server answers, what the download gives, and how soon at most.
+struct Answer {
+    std::string what;
+    WebServer::Reply reply;
+    std::string gives;
+    std::chrono::milliseconds within = 30s;
 };
 
 class Downloading : public testing::Test {
@@ -63,17 +127,79 @@ protected:
         return std::chrono::steady_clock::now() - start;
     }
 
+    static constexpr auto kMostProcessorTime = 2s;
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers keep up to 256 MB of what is freed aside, so that a use after it is freed shows.
+    static constexpr std::size_t kMostMemory = std::size_t{256 + 32} << 20;
+#else
+    static constexpr std::size_t kMostMemory = std::size_t{32} << 20;
+#endif
+
+    /// Downloads from all the answers at once, each at an address of its own, and judges each as it ends: the
+    /// download must end with a line of its own within its deadline, without taking more than this of the
+    /// processor or of memory. One that takes more is abandoned, and its row fails.
+    void Withstand(const std::vector<Answer>& answers) {
+        struct Trial {
+            const Answer* answer;
+            std::optional<Download> download;
+            int thread = 0;
+            std::chrono::steady_clock::time_point start;
+            std::chrono::milliseconds processor{};
+            std::optional<std::chrono::steady_clock::duration> took;
+            std::string error;
+        };
+        std::vector<Trial> trials(answers.size());
+        ResetPeakMemory();
+        const std::size_t memoryBefore = MemoryOfProcess("VmRSS");
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            const std::string path = "/" + std::to_string(index);
+            server.Answer(path, answers[index].reply);
+            Trial& trial = trials[index];
+            trial.answer = &answers[index];
+            const std::set<int> before = ClientThreads();
+            trial.start = std::chrono::steady_clock::now();
+            trial.download.emplace(server.Url(path));
+            std::set<int> started;
+            std::ranges::set_difference(ClientThreads(), before, std::inserter(started, started.end()));
+            ASSERT_EQ(started.size(), 1u) << "threads of the download";
+            trial.thread = *started.begin();
+        }
+        const auto judged = [&] {
+            const bool overspent = MemoryOfProcess("VmHWM") - memoryBefore > kMostMemory;
+            bool all = true;
+            for (Trial& trial : trials) {
+                if (!trial.download) {
+                    continue;
+                }
+                trial.processor = ProcessorTimeOf(trial.thread).value_or(trial.processor);
+                if (trial.download->IsDone()) {
+                    trial.took = std::chrono::steady_clock::now() - trial.start;
+                    trial.error = trial.download->Error();
+                    EXPECT_EQ(trial.download->Body(), "") << trial.answer->what;
+                } else if (!overspent && trial.processor <= kMostProcessorTime) {
+                    all = false;
+                    continue;
+                }
+                trial.download.reset();
+            }
+            return all;
+        };
+        EXPECT_TRUE(support::Eventually(judged));
+        EXPECT_LE(MemoryOfProcess("VmHWM") - memoryBefore, kMostMemory) << "bytes more at the peak";
+        for (const Trial& trial : trials) {
+            const std::string& what = trial.answer->what;
+            EXPECT_LE(trial.processor, kMostProcessorTime) << what;
+            if (!trial.took) {
+                ADD_FAILURE() << what << ": abandoned";
+                continue;
+            }
+            EXPECT_LT(*trial.took, DownloadLimits{}.timeout) << what;
+            EXPECT_THAT(trial.error, HasSubstr(trial.answer->gives)) << what;
+            EXPECT_EQ(trial.error.find('\n'), std::string::npos) << what << ": " << trial.error;
+        }
+    }
+
     WebServer server;
-};
-
-const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-
-/// A table row: what the server answers, what the download gives, and how soon at most.
-struct Answer {
-    std::string what;
-    WebServer::Reply reply;
-    std::string gives;
-    std::chrono::milliseconds within = 30s;
 };
 
 TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
@@ -91,8 +217,7 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
          most},
         {"as a flood of tiny records, within the cap",
          {.head = kChunked, .record = "1\r\nx\r\n", .times = 23'000, .tail = "0\r\n\r\n"},
-         std::string(23'000, 'x'),
-         DownloadLimits{}.timeout},
+         std::string(23'000, 'x')},
         {"after a 100 and a 103",
          {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
           WebServer::Response("200 OK", "dated")},
@@ -149,6 +274,79 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
     EXPECT_THAT(FailureOf(server.Url("/date").replace(0, 5, "http")), HasSubstr("\"http\""));
     EXPECT_THAT(FailureOf("file:///etc/passwd"), HasSubstr("\"file\""));
     EXPECT_NE(FailureOf(""), "");
+}
+
+/// `count` copies of `text`.
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    for (std::size_t time = 0; time < count; ++time) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST_F(Downloading, AnAnswerWithoutEndEndsSoonOnLittleProcessorAndMemory) {
+    constexpr auto kForever = WebServer::Reply::kForever;
+    const std::string lines = Repeated("X-Line: v\r\n", 1000);
+    const std::vector<Answer> answers = {
+        {"header lines for ever",
+         {.head = "HTTP/1.1 200 OK\r\n", .record = lines, .times = kForever},
+         "headers"},
+        {"trailer lines for ever",
+         {.head = kChunked + "1\r\nx\r\n0\r\n", .record = lines, .times = kForever},
+         "headers"},
+        {"a header line of a megabyte",
+         {"HTTP/1.1 200 OK\r\nX-Line: " + std::string(std::size_t{1} << 20, 'a') + "\r\n\r\n"},
+         "header line"},
+        {"a trailer line of a megabyte",
+         {kChunked + "1\r\nx\r\n0\r\nX-Line: " + std::string(std::size_t{1} << 20, 'a') + "\r\n\r\n"},
+         "header line"},
+        {"a chunk's extension for ever",
+         {.head = kChunked + "1;", .record = std::string(16'000, 'a'), .times = kForever},
+         "processor"},
+        {"a chunk's extension for ever, a letter to a record",
+         {.head = kChunked + "1;", .record = "a", .times = kForever},
+         "processor"},
+    };
+    server.Trust();
+    Withstand(answers);
+}
+
+TEST_F(Downloading, AnAnswerInHttp2FramesIsRefusedAtOnce) {
+    // Settings, then the answer's headers (status 200), then empty frames of data for ever.
+    using namespace std::string_literals;
+    const std::string settings = "\0\0\0\4\0\0\0\0\0"s;
+    const std::string headers = "\0\0\1\1\4\0\0\0\1\x88"s;
+    const std::string emptyData = "\0\0\0\0\0\0\0\0\1"s;
+    const WebServer::Reply frames{
+        .head = settings + headers, .record = Repeated(emptyData, 100), .times = WebServer::Reply::kForever};
+    server.OfferHttp2();
+    server.Answer("*", frames);
+    server.Trust();
+    Withstand({{"empty frames of data for ever", frames, "HTTP/0.9"}});
+}
+
+/// Prints what a download over TLS 1.1 gives.
+void DownloadOverTls11(WebServer& server) {
+    server.SpeakTls11();
+    server.Answer("/date", WebServer::Response("200 OK", "dated"));
+    server.Trust();
+    const Download download(server.Url("/date"));
+    if (support::Eventually([&download] { return download.IsDone(); })) {
+        std::cerr << "Gave [" << download.Body() << "] or [" << download.Error() << ']';
+    }
+}
+
+TEST_F(Downloading, TlsOlderThan12IsRefusedEvenWhereTheSystemAllowsIt) {
+    // In a fresh process, which reads the system's policy from here as it first sets up TLS.
+    const support::TemporaryFolder folder;
+    support::WriteFile(folder / "lax.cnf",
+                       "openssl_conf = lax\n[lax]\nssl_conf = ssl\n[ssl]\nsystem_default = old\n"
+                       "[old]\nMinProtocol = TLSv1\nCipherString = DEFAULT@SECLEVEL=0\n");
+    const support::ScopedVariable policy("OPENSSL_CONF", (folder / "lax.cnf").string());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((DownloadOverTls11(server), std::_Exit(0)), testing::ExitedWithCode(0),
+                testing::ContainsRegex("Gave \\[\\] or \\[.*(version|protocol)"));
 }
 
 TEST_F(Downloading, AnUntrustedCertificateOrOneForAnotherHostIsRefused) {

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,6 +51,19 @@ std::string PathOf(const std::string& head) {
                                                                   : head.substr(start + 1, end - start - 1);
 }
 
+/// Chooses HTTP/2 if the client offers it, and nothing otherwise.
+int ChooseHttp2(SSL* /*tls*/, const unsigned char** chosen, unsigned char* length,
+                const unsigned char* offered, unsigned int offeredLength, void* /*server*/) {
+    static constexpr unsigned char kHttp2[] = {2, 'h', '2'};
+    unsigned char* choice = nullptr;
+    if (SSL_select_next_proto(&choice, length, kHttp2, sizeof kHttp2, offered, offeredLength) !=
+        OPENSSL_NPN_NEGOTIATED) {
+        return SSL_TLSEXT_ERR_NOACK;
+    }
+    *chosen = choice;
+    return SSL_TLSEXT_ERR_OK;
+}
+
 bool WriteAll(SSL* tls, std::string_view bytes) {
     return bytes.empty() || SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
 }
@@ -80,6 +94,10 @@ WebServer::WebServer(const std::string& host)
     }
     _port = ntohs(address.sin_port);
     _acceptor = std::thread([this] { accept(); });
+    // The threads for connections take the name from the thread that starts them.
+    if (pthread_setname_np(_acceptor.native_handle(), "web server") != 0) {
+        throw std::runtime_error("The web server's thread could not be named");
+    }
 }
 
 WebServer::~WebServer() {
@@ -103,6 +121,16 @@ WebServer::~WebServer() {
 
 void WebServer::Trust() {
     _trust.emplace("SSL_CERT_FILE", (_folder / "certificate.pem").string());
+}
+
+void WebServer::OfferHttp2() {
+    SSL_CTX_set_alpn_select_cb(_context.get(), ChooseHttp2, nullptr);
+}
+
+void WebServer::SpeakTls11() {
+    if (SSL_CTX_set_max_proto_version(_context.get(), TLS1_1_VERSION) != 1) {
+        throw std::runtime_error("The server's TLS could not be limited");
+    }
 }
 
 void WebServer::Answer(const std::string& path, Reply reply) {

@@ -23,7 +23,8 @@ namespace support {
 /// An HTTPS server on the loopback interface, with a thread for each connection, which shapes its answers
 /// down to the TLS records they come in and the way they end. Its certificate is made on the spot, for
 /// 127.0.0.1 or the host named, and trusted only after `Trust`. It is also a proxy, which takes a
-/// CONNECT request for any host to itself.
+/// CONNECT request for any host to itself. Its threads are named "web server", which tells them from the
+/// client's.
 class WebServer {
 public:
     enum class Ending {
@@ -51,6 +52,11 @@ public:
 
     /// Names its certificate in `SSL_CERT_FILE`, for as long as the server lives.
     void Trust();
+    /// Chooses HTTP/2 for a client that offers it. The server speaks whatever its replies say all the same;
+    /// the request of a client that speaks HTTP/2 is read as one for the path "*".
+    void OfferHttp2();
+    /// Speaks TLS 1.1 at most, as an old server does, where the system's policy lets it.
+    void SpeakTls11();
     /// Answers `path` with this reply. A request for any other path is left waiting.
     void Answer(const std::string& path, Reply reply);
     /// Answers `path` with these bytes and closes the connection.
