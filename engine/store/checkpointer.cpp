@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -60,27 +62,69 @@ std::optional<std::string> Checkpointer::TakeFailure() {
 int Checkpointer::AfterCommit(void* self, sqlite3*, const char*, int pages) {
     auto& checkpointer = *static_cast<Checkpointer*>(self);
     checkpointer._logPages = pages;
-    // Past the most, the thread is left idle, so that the next commit finds nothing in its way.
-    if (pages >= kLogPages && pages < kMostLogPages) {
-        {
-            const std::scoped_lock lock(checkpointer._mutex);
+    {
+        const std::scoped_lock lock(checkpointer._mutex);
+        const auto now = Clock::now();
+        if (checkpointer._commits == checkpointer._covered) {
+            checkpointer._firstUncovered = now;
+        }
+        ++checkpointer._commits;
+        checkpointer._lastCommit = now;
+        // Past the most, copying is left to the next commit, which should find nothing in its way.
+        if (pages >= kLogPages && pages < kMostLogPages) {
             checkpointer._due = true;
         }
-        checkpointer._wake.notify_one();
     }
+    checkpointer._wake.notify_one();
     return SQLITE_OK;
 }
 
 void Checkpointer::run(const std::stop_token& stop) {
-    for (std::unique_lock lock(_mutex); _wake.wait(lock, stop, [this] { return _due; });) {
-        _due = false;
+    // Closing, what is left is synced too, since a reader may keep the game's connection from copying it.
+    for (std::unique_lock lock(_mutex); _wake.wait(lock, stop, [this] { return _commits != _covered; });) {
+        gather(lock, stop);
+        _covered = _commits;
+        const bool due = std::exchange(_due, false);
         lock.unlock();
-        {
-            const std::scoped_lock copying(_copying);
-            copy(_database.get());
+        // A copy of the whole log has synced it on the way; one that a reader held back may not have.
+        if (!due || !copyHere()) {
+            sync();
         }
         lock.lock();
     }
+}
+
+void Checkpointer::gather(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
+    const auto quietEnd = [this] {
+        return std::min(_lastCommit + kQuietTime, _firstUncovered + kLongestUnsynced);
+    };
+    // A full log is copied at once, before the commits that follow fill it to the most.
+    while (!stop.stop_requested() && !_due && Clock::now() < quietEnd()) {
+        const auto end = quietEnd();
+        _wake.wait_until(lock, stop, end, [&] { return _due || quietEnd() != end; });
+    }
+}
+
+void Checkpointer::sync() {
+    sqlite3_file* log = nullptr;
+    int result = sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    std::optional<std::string> failure;
+    if (result != SQLITE_OK) {
+        failure = "cannot be synced: " + std::string(sqlite3_errstr(result));
+    } else if (log == nullptr || log->pMethods == nullptr) {
+        failure = "cannot be synced: the connection has not found it";
+    } else if (result = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); result != SQLITE_OK) {
+        failure = "cannot be synced: " + std::string(sqlite3_errstr(result));
+    }
+    if (failure) {
+        const std::scoped_lock lock(_mutex);
+        _failure = failure;
+    }
+}
+
+bool Checkpointer::copyHere() {
+    const std::scoped_lock copying(_copying);
+    return copy(_database.get());
 }
 
 bool Checkpointer::copy(sqlite3* database) {
@@ -91,9 +135,9 @@ bool Checkpointer::copy(sqlite3* database) {
     const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
     std::optional<std::string> failure;
     if (result != SQLITE_OK && result != SQLITE_BUSY) {
-        failure = sqlite3_errmsg(database);
+        failure = "cannot be copied back into it: " + std::string(sqlite3_errmsg(database));
     } else if (result == SQLITE_OK && log < 0) {
-        failure = "the connection has not found the log";
+        failure = "cannot be copied back into it: the connection has not found it";
     }
     // Busy means that the other connection is copying at this moment, which is no failure.
     if (result != SQLITE_BUSY) {

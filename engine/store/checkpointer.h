@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,9 +14,9 @@ struct sqlite3;
 
 namespace engine {
 
-/// Copies a save's write-ahead log back into the file on a thread of its own, so that the commit which
-/// fills the log never waits for the disk to be synced, and sees that the log starts over however
-/// fast commits come. It has its own connection to the save.
+/// Syncs a save's write-ahead log and copies it back into the file on a thread of its own, so that no
+/// commit waits for the disk to be synced, a power cut takes at most the last moment's lines, and the
+/// log starts over however fast commits come. It has its own connection to the save.
 class Checkpointer {
 public:
     /// Once the log of `database` holds this many pages, the thread copies it back.
@@ -22,22 +24,39 @@ public:
     /// Only commits that come back to back, with no pause for the thread to catch up in, fill the log
     /// this far; the next commit then copies the rest itself, so that the log starts over.
     static constexpr int kMostLogPages = 4 * kLogPages;
+    /// A line that play commits is on the disk this long after, for a power cut to find.
+    static constexpr std::chrono::milliseconds kSyncedWithin{1500};
+    /// The thread syncs the log once commits have paused this long, so that a reply and the lines that
+    /// follow it at once share one sync...
+    static constexpr std::chrono::milliseconds kQuietTime{100};
+    /// ...but syncs at the latest this long after a commit, however closely others follow it, which
+    /// leaves the sync itself the rest of `kSyncedWithin`.
+    static constexpr std::chrono::milliseconds kLongestUnsynced{500};
 
     /// Takes over the log's upkeep from the connection `database`, which must outlive this.
     Checkpointer(sqlite3* database, const std::string& name);
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
-    /// Waits for a copy under way.
+    /// Syncs what is left to, and waits for a copy under way.
     ~Checkpointer();
 
     /// To be called by the committing thread before each commit.
     void FoldIfFull();
-    /// Why the log could not be copied back, the first time that it could not for that reason.
+    /// What went wrong with the log, the first time that it did for that reason, as words that follow
+    /// "The log of" and the save's name.
     std::optional<std::string> TakeFailure();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static int AfterCommit(void* self, sqlite3* database, const char* schema, int pages);
     void run(const std::stop_token& stop);
+    /// Lets the commits that follow closely on one another gather, for one sync of them all.
+    void gather(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
+    /// Brings every commit so far to the disk, through the thread's own handle on the log.
+    void sync();
+    /// Copies back what it can of the log, through the thread's own connection; true if that was all of it.
+    bool copyHere();
     /// Copies back what it can of the log, through `database`; true if that was all of it.
     bool copy(sqlite3* database);
 
@@ -47,7 +66,11 @@ private:
     std::mutex _copying;  ///< Held by whichever thread copies.
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    bool _due = false;
+    bool _due = false;           ///< The log is to be copied back.
+    std::uint64_t _commits = 0;  ///< Commits made through `_watched`.
+    std::uint64_t _covered = 0;  ///< Of those, the ones that a sync begun since covers.
+    Clock::time_point _firstUncovered;
+    Clock::time_point _lastCommit;
     std::optional<std::string> _failure;
     std::optional<std::string> _reported;
     std::jthread _thread;  ///< Last, so that it starts after the rest and ends before it.

@@ -205,7 +205,7 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
 
     SaveFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* database = file._database.get();
-    // A kill loses no commit; a power cut may lose the last few, but never half of one.
+    // A kill loses no commit; a power cut, at most those of the last 1.5 s, and never half of one.
     file.execute("PRAGMA page_size = 4096; PRAGMA synchronous = NORMAL");
     const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept);
     file.execute(limit.c_str());

@@ -85,7 +85,7 @@ public:
     /// Makes `settings` the whole content, in one transaction.
     void Replace(const Settings& settings);
 
-    /// Why the log could not be copied back into the file, the first time that it could not for that reason.
+    /// What went wrong with the log, the first time that it did for that reason, after "The log of" the save.
     std::optional<std::string> CheckpointFailure();
 
 private:

@@ -175,7 +175,7 @@ private:
 
     void reportCheckpointFailure() {
         if (const auto failure = _file ? _file->CheckpointFailure() : std::nullopt) {
-            LogError("Cannot copy the log of " + _path.string() + " back into it: " + *failure);
+            LogError("The log of " + _path.string() + " " + *failure);
         }
     }
 

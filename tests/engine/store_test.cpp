@@ -1,19 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <variant>
 
 #include "engine/core/text.h"
 #include "engine/posix/descriptor.h"
+#include "engine/store/checkpointer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/settings_store.h"
 #include "tests/support/captured_log.h"
@@ -32,6 +36,7 @@ using support::ReadFile;
 using support::WriteFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Optional;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -136,6 +141,149 @@ public:
 
 private:
     posix::Descriptor _changes;
+};
+
+/// The way to the disk that SQLite takes by default while this lives: its own, watched for when each
+/// write to a save's log ends and each sync of the log begins and ends.
+class WatchedDisk {
+    using Clock = std::chrono::steady_clock;
+
+public:
+    WatchedDisk() : _own(sqlite3_vfs_find(nullptr)), _watched(*_own) {
+        _watched.zName = "watched";
+        _watched.szOsFile = static_cast<int>(sizeof(File)) + _own->szOsFile;
+        _watched.pAppData = this;
+        _watched.xOpen = Open;
+        EXPECT_EQ(sqlite3_vfs_register(&_watched, 1), SQLITE_OK);
+    }
+    WatchedDisk(const WatchedDisk&) = delete;
+    WatchedDisk& operator=(const WatchedDisk&) = delete;
+    ~WatchedDisk() {
+        EXPECT_EQ(sqlite3_vfs_register(_own, 1), SQLITE_OK);
+        EXPECT_EQ(sqlite3_vfs_unregister(&_watched), SQLITE_OK);
+    }
+
+    /// Each write to the log that no sync begun after it had brought to the disk within `limit`.
+    std::vector<std::string> Unsynced(Clock::duration limit) const {
+        const std::scoped_lock lock(_mutex);
+        std::vector<std::string> unsynced;
+        for (const auto& [number, written] : _writes) {
+            const bool synced = std::ranges::any_of(_syncs, [&](const Sync& sync) {
+                return sync.begun > number && sync.ended - written <= limit;
+            });
+            if (!synced) {
+                const auto after = std::chrono::duration<double>(written - _since).count();
+                unsynced.push_back("the write " + std::to_string(number) + " at " + std::to_string(after) +
+                                   " s");
+            }
+        }
+        return unsynced;
+    }
+    std::size_t Writes() const {
+        const std::scoped_lock lock(_mutex);
+        return _writes.size();
+    }
+
+private:
+    /// A file as SQLite's own way keeps it, behind what this adds.
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* own;
+        WatchedDisk* disk;
+        bool log;
+    };
+    struct Sync {
+        int begun;  ///< The number of the event at which it began.
+        Clock::time_point ended;
+    };
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
+        auto& file = *reinterpret_cast<File*>(opened);
+        file.disk = static_cast<WatchedDisk*>(vfs->pAppData);
+        file.own = reinterpret_cast<sqlite3_file*>(&file + 1);
+        file.log = (flags & SQLITE_OPEN_WAL) != 0;
+        const int result = file.disk->_own->xOpen(file.disk->_own, name, file.own, flags, outFlags);
+        // SQLite closes whatever it is given methods for, even after a failure.
+        file.base.pMethods = file.own->pMethods != nullptr ? &kMethods : nullptr;
+        return result;
+    }
+
+    static sqlite3_file* Own(sqlite3_file* file) { return reinterpret_cast<File*>(file)->own; }
+
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        const int result = Own(file)->pMethods->xWrite(Own(file), data, amount, offset);
+        if (const auto& watched = *reinterpret_cast<File*>(file); watched.log) {
+            const std::scoped_lock lock(watched.disk->_mutex);
+            watched.disk->_writes.emplace(watched.disk->_events++, Clock::now());
+        }
+        return result;
+    }
+
+    static int SyncFile(sqlite3_file* file, int flags) {
+        const auto& watched = *reinterpret_cast<File*>(file);
+        if (!watched.log) {
+            return Own(file)->pMethods->xSync(Own(file), flags);
+        }
+        const int begun = [&] {
+            const std::scoped_lock lock(watched.disk->_mutex);
+            return watched.disk->_events++;
+        }();
+        const int result = Own(file)->pMethods->xSync(Own(file), flags);
+        if (result == SQLITE_OK) {
+            const std::scoped_lock lock(watched.disk->_mutex);
+            watched.disk->_syncs.push_back({begun, Clock::now()});
+        }
+        return result;
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {
+        .iVersion = 3,
+        .xClose = [](sqlite3_file* file) { return Own(file)->pMethods->xClose(Own(file)); },
+        .xRead =
+            [](sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+                return Own(file)->pMethods->xRead(Own(file), data, amount, offset);
+            },
+        .xWrite = Write,
+        .xTruncate = [](sqlite3_file* file,
+                        sqlite3_int64 size) { return Own(file)->pMethods->xTruncate(Own(file), size); },
+        .xSync = SyncFile,
+        .xFileSize = [](sqlite3_file* file,
+                        sqlite3_int64* size) { return Own(file)->pMethods->xFileSize(Own(file), size); },
+        .xLock = [](sqlite3_file* file, int lock) { return Own(file)->pMethods->xLock(Own(file), lock); },
+        .xUnlock = [](sqlite3_file* file, int lock) { return Own(file)->pMethods->xUnlock(Own(file), lock); },
+        .xCheckReservedLock =
+            [](sqlite3_file* file, int* held) {
+                return Own(file)->pMethods->xCheckReservedLock(Own(file), held);
+            },
+        .xFileControl =
+            [](sqlite3_file* file, int operation, void* argument) {
+                return Own(file)->pMethods->xFileControl(Own(file), operation, argument);
+            },
+        .xSectorSize = [](sqlite3_file* file) { return Own(file)->pMethods->xSectorSize(Own(file)); },
+        .xDeviceCharacteristics =
+            [](sqlite3_file* file) { return Own(file)->pMethods->xDeviceCharacteristics(Own(file)); },
+        .xShmMap =
+            [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+                return Own(file)->pMethods->xShmMap(Own(file), region, size, extend, memory);
+            },
+        .xShmLock = [](sqlite3_file* file, int offset, int count,
+                       int flags) { return Own(file)->pMethods->xShmLock(Own(file), offset, count, flags); },
+        .xShmBarrier = [](sqlite3_file* file) { Own(file)->pMethods->xShmBarrier(Own(file)); },
+        .xShmUnmap = [](sqlite3_file* file,
+                        int remove) { return Own(file)->pMethods->xShmUnmap(Own(file), remove); },
+        .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount,
+                     void** pages) { return Own(file)->pMethods->xFetch(Own(file), offset, amount, pages); },
+        .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
+                       void* pages) { return Own(file)->pMethods->xUnfetch(Own(file), offset, pages); },
+    };
+
+    sqlite3_vfs* _own;
+    sqlite3_vfs _watched;
+    mutable std::mutex _mutex;
+    int _events = 0;
+    std::map<int, Clock::time_point> _writes;  ///< The end of each write, by the number of its event.
+    std::vector<Sync> _syncs;
+    Clock::time_point _since = Clock::now();
 };
 
 /// A chat line of 60 bytes that tells which it is.
@@ -583,6 +731,38 @@ TEST_F(Store, LinesBackToBackKeepTheLogSmallAndTheHistoryInTheFile) {
         return inFile.size() >= kFewestLines * 60;
     }));
     EXPECT_TRUE(dialogs.starts_with(inFile)) << inFile.size();
+}
+
+TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
+    struct Pace {
+        const char* name;
+        int frames;
+        std::chrono::milliseconds apart;
+        int framesALine;  ///< The others only move the step count, as walking does.
+    };
+    // The last leaves no pause as long as the quiet time that a sync waits for, and fills the log too
+    // slowly for a copy to sync it.
+    const std::vector<Pace> paces = {{"a line alone", 1, 0ms, 1},
+                                     {"a line every half second", 4, 500ms, 1},
+                                     {"steps every frame", 120, 16ms, 60}};
+    SaveAGame();
+    for (const Pace& pace : paces) {
+        const WatchedDisk disk;
+        SettingsStore store(save);
+        for (int frame = 0; frame < pace.frames; ++frame) {
+            if (frame % pace.framesALine == 0) {
+                store.AppendString("dialogs", Numbered(frame));
+            }
+            store.SetInt("footsteps", frame);
+            store.Commit();
+            std::this_thread::sleep_for(pace.apart);
+        }
+        // A promise of time, waited out in full before the store closes, which would sync the rest.
+        std::this_thread::sleep_for(Checkpointer::kSyncedWithin);
+        EXPECT_GT(disk.Writes(), 0U) << pace.name;
+        EXPECT_THAT(disk.Unsynced(Checkpointer::kSyncedWithin), IsEmpty()) << pace.name;
+    }
+    EXPECT_THAT(log.complaints, SizeIs(0));
 }
 
 TEST_F(Store, ACommitThatFindsTheSaveHeldByAnotherProgramWaitsForTheNextFrame) {
