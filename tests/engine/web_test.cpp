@@ -129,8 +129,9 @@ protected:
 
     static constexpr auto kMostProcessorTime = 2s;
 #ifdef __SANITIZE_ADDRESS__
-    // The sanitizers keep up to 256 MB of what is freed aside, so that a use after it is freed shows.
-    static constexpr std::size_t kMostMemory = std::size_t{256 + 32} << 20;
+    // The sanitizers keep up to 256 MB of what is freed aside, so that a use after it is freed shows, and a
+    // shadow of it all: what a flood churns through stays held. Only a growth without end shows here.
+    static constexpr std::size_t kMostMemory = std::size_t{1} << 30;
 #else
     static constexpr std::size_t kMostMemory = std::size_t{32} << 20;
 #endif
