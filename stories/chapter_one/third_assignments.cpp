@@ -50,7 +50,7 @@ Scene ThirdAssignments() {
         }},
 
         {222, "Clem Furious End", {
-            Line("HI-CLEM: For your sake, I shall record that as obedience. May our Frequencies align."),
+            Line("HI-CLEM: May our Frequencies align."),
             Reply("May our Frequencies align.", "END CLEM Furious"),
         }},
 
