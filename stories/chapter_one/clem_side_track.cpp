@@ -106,12 +106,14 @@ Scene ClemSideTrack() {
         }},
 
         // All three roads to the game over meet here (defiance, high Suspicion, unfinished work), so she
-        // names no offense; on two of them Sam has already offered to explain. The name differs from the one above
-        // only by its capital T.
+        // names no offense. On the last two Sam may already have pleaded to explain: then she answers that plea,
+        // and Sam's last words are another. The name differs from the one above only by its capital T.
         {33, "Clem Side Track GO", {
-            Line("HI-CLEM: Say what you must, Sam, and I will listen. You understand more than you let me see. I am sorry it comes too late."),
+            Line("HI-CLEM: You understand more than you ever let me see, Sam. I am so sorry.@if(Plea=1)then(Hide)@"),
+            Line("HI-CLEM: I know you can, dear. I have heard all your explanations. I am sorry this one comes too late.@if(Plea=1)then(Show)@"),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
-            Reply("Clementine, I can explain.", "Back to very Beginning"),
+            Reply("Clementine, I can explain.", "Back to very Beginning", "@if(Plea=1)then(Hide)@"),
+            Reply("It is not too late. Hear me, Clementine.", "Back to very Beginning", "@if(Plea=1)then(Show)@"),
             Reply("You wouldn't dare.", "Back to very Beginning"),
         }},
 

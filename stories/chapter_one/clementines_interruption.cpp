@@ -92,7 +92,7 @@ Scene ClementinesInterruption() {
             Line("HI-CLEM: I cannot shield you any longer, Sam. You are to be recycled."),
             Reply("Clementine, I don't understand.", "Clem Side Track GO"),
             Blank(),
-            Reply("Clementine, you know I can explain.", "Clem Side Track GO"),
+            Reply("Clementine, you know I can explain.", "Clem Side Track GO", "@set(Plea=1)@"),
         }},
 
         {129, "SAM Naoum Thoughts", {

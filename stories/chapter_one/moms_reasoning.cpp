@@ -24,7 +24,7 @@ Scene MomsReasoning() {
             Line("HI-CLEM: I have loved you as well as I knew how. But they mean to recycle you, and I have nothing left to say in your defense."),
             Reply("Clementine, I don't understand.", "Clem Side Track GO"),
             Blank(),
-            Reply("Clementine, you know I can explain.", "Clem Side Track GO"),
+            Reply("Clementine, you know I can explain.", "Clem Side Track GO", "@set(Plea=1)@"),
         }},
 
         {108, "Reactor Shut Down", {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/text.h"
@@ -51,6 +52,42 @@ TEST(ChapterWalk, EveryStateOfBothChaptersHasAWayOn) {
     EXPECT_THAT(alienElysiumTrust,
                 ElementsAre(tuple(0, 1, 5), tuple(0, 1, 7), tuple(1, 0, 2), tuple(1, 0, 4)));
     EXPECT_THAT(suspicion, ElementsAre(1, 2, 3, 4, 5));
+}
+
+// Where a line would not be true on some roads into its passage, those roads have words of their own.
+struct LineOffTheRoad {
+    std::string_view passage;
+    std::string_view reply;         ///< The road comes in by this reply, or by any if empty,
+    std::vector<std::string> past;  ///< having been through these passages, in lower case,
+    std::string_view line;          ///< and so is not shown this, which the other roads are.
+};
+
+TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
+    const std::vector<LineOffTheRoad> cases = {
+        // Sam has just pleaded to explain.
+        {"Clem Side Track GO", "Clementine, you know I can explain.", {}, "> Clementine, I can explain."},
+    };
+    Walk walk;
+    for (const LineOffTheRoad& expected : cases) {
+        int onTheRoad = 0;
+        int offTheRoad = 0;
+        for (const Walk::Way& way : walk.WaysInto(expected.passage)) {
+            const bool byTheReply = expected.reply.empty() || way.reply == expected.reply;
+            const bool byThePast = std::ranges::all_of(
+                expected.past, [&](const std::string& entry) { return way.to.path.contains(entry); });
+            const bool shows = std::ranges::any_of(walk.Shown(way.to), [&](const std::string& text) {
+                return text.find(expected.line) != text.npos;
+            });
+            if (byTheReply && byThePast) {
+                ++onTheRoad;
+                EXPECT_FALSE(shows) << expected.passage << " from " << way.from.passage->name;
+            } else {
+                offTheRoad += shows ? 1 : 0;
+            }
+        }
+        EXPECT_GT(onTheRoad, 0) << expected.passage;
+        EXPECT_GT(offTheRoad, 0) << expected.passage;
+    }
 }
 
 // All the stories write into one path.
