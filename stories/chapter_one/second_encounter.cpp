@@ -5,11 +5,13 @@ namespace stories::chapter_one {
 /// The girl in the bunker writes back, gives her name, and wants to know who Sam is.
 Scene SecondEncounter() {
     return {
-        // A passed quiz makes Sam a survivor of Elysium; every other outcome makes Sam an alien.
+        // A passed quiz makes Sam a survivor of Elysium; every other outcome makes Sam an alien. Sam may have
+        // failed her test, or never been set one and told her the truth instead.
         {102, "Encounter 2-Begin", {
             Line("SID: The life form came back, Sam. It wrote several times while I was dormant, and did not wait for answers."),
             Reply("Show me.", "Quiz Pass Follow up A", "@if(QuizPassed=1)then(Show)@"),
-            Reply("So whatever I failed back there is past. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)then(Show)@"),
+            Reply("So whatever I failed back there is past. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)##if(PathContains=Quiz Failed)then(Show)@"),
+            Reply("I told it the truth, and it took me for a joke. Show me, SID.", "Quiz Fail Follow up", "@if(QuizFail=1)##if(PathContains=Denied Test B2)then(Show)@"),
             Reply("I refuse its questions, it storms off, and now it writes back? Pitiful. Show me, SID.", "Quiz Denied Follow up", "@if(QuizDenied=1)then(Show)@"),
             Reply("Show me.", "Sam Alien", "@if(AlienSam=1)then(Show)@"),
         }},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "engine/core/text.h"
@@ -66,12 +67,19 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
     const std::vector<LineOffTheRoad> cases = {
         // Sam has just pleaded to explain.
         {"Clem Side Track GO", "Clementine, you know I can explain.", {}, "> Clementine, I can explain."},
+        // Where Sam told her of another world she set no test, and where she set one Sam told no such truth.
+        {"Encounter 2-Begin", "", {"denied test b2"}, "> So whatever I failed back there is past."},
+        {"Encounter 2-Begin", "", {"quiz failed"}, "> I told it the truth"},
     };
     Walk walk;
+    std::map<std::string_view, std::vector<Walk::Way>> waysInto;
     for (const LineOffTheRoad& expected : cases) {
+        if (!waysInto.contains(expected.passage)) {
+            waysInto[expected.passage] = walk.WaysInto(expected.passage);
+        }
         int onTheRoad = 0;
         int offTheRoad = 0;
-        for (const Walk::Way& way : walk.WaysInto(expected.passage)) {
+        for (const Walk::Way& way : waysInto[expected.passage]) {
             const bool byTheReply = expected.reply.empty() || way.reply == expected.reply;
             const bool byThePast = std::ranges::all_of(
                 expected.past, [&](const std::string& entry) { return way.to.path.contains(entry); });
