@@ -98,8 +98,10 @@ Scene ClemQuestions() {
             Reply("Thank you, Hierarch Clementine.", "Clem Question Loop"),
         }},
 
+        // Both questions that lead here have been answered the second time Sam comes back.
         {14, "Clem Question Loop", {
-            Line("HI-CLEM: There. Have you any more questions weighing on you?"),
+            Line("HI-CLEM: There. Have you any more questions weighing on you?@if(PathContains=Ibrida Purpose)##if(PathContains=Be one)then(Hide)@"),
+            Line("HI-CLEM: You are full of questions this morning, Sam. Is there still another?@if(PathContains=Ibrida Purpose)##if(PathContains=Be one)then(Show)@"),
             Reply("What is our purpose?", "Ibrida Purpose", "@if(PathContains=Ibrida Purpose)then(Hide)@"),
             Reply("Why do we build the A.I.'s?", "AI Purpose", "@if(PathContains=AI Purpose)then(Hide)@"),
             Reply("What does the future hold?", "Be one", "@if(PathContains=Be one)then(Hide)@"),

@@ -75,7 +75,7 @@ TEST_F(ChapterText, NothingIsMissing) {
     EXPECT_EQ(totals["EpOneFinal"], (Totals{
         {"passages", 340}, {"links", 737}, {"directives", 374}, {"blanks", 24},
         {"Christina", 427}, {"SID", 285}, {"System", 173},
-        {"HI-CLEM", 157}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
+        {"HI-CLEM", 158}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{
         {"passages", 344}, {"links", 793}, {"directives", 1038}, {"blanks", 10},

@@ -70,6 +70,11 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         // Where Sam told her of another world she set no test, and where she set one Sam told no such truth.
         {"Encounter 2-Begin", "", {"denied test b2"}, "> So whatever I failed back there is past."},
         {"Encounter 2-Begin", "", {"quiz failed"}, "> I told it the truth"},
+        // Both questions that lead back here are answered, so she has asked this once already.
+        {"Clem Question Loop",
+         "",
+         {"ibrida purpose", "be one"},
+         "Have you any more questions weighing on you?"},
     };
     Walk walk;
     std::map<std::string_view, std::vector<Walk::Way>> waysInto;
