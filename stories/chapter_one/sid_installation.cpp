@@ -14,12 +14,14 @@ Scene SidInstallation() {
             Reply("Waiting is for the lazy. I would rather act alone.", "Intro to SID"),
         }},
 
-        // Sam may have skipped Clementine's order, so these replies introduce SID afresh, and may have feared for it
-        // there already.
+        // Sam may have skipped Clementine's order, so these replies introduce SID afresh. Where Sam read it,
+        // SID has been named and feared for there already, so Sam only goes.
         {338, "Intro to SID", {
-            Reply("First, the warehouse. I must know whether SID, my secret, managed to update.", "Accessing Warehouse"),
+            Reply("First, the warehouse. I must know whether SID, my secret, managed to update.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Hide)@"),
+            Reply("To the warehouse, then. Before Clementine's package, I must see SID for myself.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Show)@"),
             Blank(),
-            Reply("SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse"),
+            Reply("SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Hide)@"),
+            Reply("Whatever Daniels meant can keep. SID comes first; it has sat alone on a recycled server all night.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Show)@"),
         }},
 
         {17, "Accessing Warehouse", {

@@ -75,6 +75,9 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
          "",
          {"ibrida purpose", "be one"},
          "Have you any more questions weighing on you?"},
+        // Sam named SID, and feared for its update, on reading Clementine's order.
+        {"Intro to SID", "", {"assignments ai"}, "> SID, my A.I."},
+        {"Intro to SID", "", {"assignments ai"}, "SID, my secret"},
     };
     Walk walk;
     std::map<std::string_view, std::vector<Walk::Way>> waysInto;
