@@ -739,16 +739,26 @@ TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
         int frames;
         std::chrono::milliseconds apart;
         int framesALine;  ///< The others only move the step count, as walking does.
+        /// A database tool reads the save throughout, so that a copy of the log, due from the first
+        /// commit on, copies nothing and syncs nothing.
+        bool read = false;
     };
-    // The last leaves no pause as long as the quiet time that a sync waits for, and fills the log too
+    // The third leaves no pause as long as the quiet time that a sync waits for, and fills the log too
     // slowly for a copy to sync it.
     const std::vector<Pace> paces = {{"a line alone", 1, 0ms, 1},
                                      {"a line every half second", 4, 500ms, 1},
-                                     {"steps every frame", 120, 16ms, 60}};
+                                     {"steps every frame", 120, 16ms, 60},
+                                     {"lines while a tool reads", 4, 500ms, 1, true}};
+    constexpr std::size_t kLogDueToBeCopied = std::size_t{Checkpointer::kLogPages + 50} * 4096;
     SaveAGame();
     for (const Pace& pace : paces) {
         const WatchedDisk disk;
         SettingsStore store(save);
+        std::optional<support::SaveHolder> reader;
+        if (pace.read) {
+            reader.emplace(save, "BEGIN; SELECT count(*) FROM settings");
+            store.SetString("notes", std::string(kLogDueToBeCopied, 'n'));
+        }
         for (int frame = 0; frame < pace.frames; ++frame) {
             if (frame % pace.framesALine == 0) {
                 store.AppendString("dialogs", Numbered(frame));
