@@ -12,16 +12,18 @@ void WriteToStandardError(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
+/// It and its lock are never destroyed: a write that a closing game left to its thread may end, and be
+/// logged, while the program ends.
 LogSink::Receiver& CurrentReceiver() {
-    static LogSink::Receiver receiver = WriteToStandardError;
-    return receiver;
+    static auto* const receiver = new LogSink::Receiver(WriteToStandardError);
+    return *receiver;
 }
 
 /// Lines come from other threads too, such as the one that writes the notifications. A receiver that logs
 /// in turn may take it again.
 std::recursive_mutex& Receiving() {
-    static std::recursive_mutex receiving;
-    return receiving;
+    static auto* const receiving = new std::recursive_mutex;
+    return *receiving;
 }
 
 void Receive(LogLevel level, std::string_view line) {

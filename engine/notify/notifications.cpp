@@ -66,33 +66,40 @@ void Launch(std::string program, std::string folder) {
 }  // namespace
 
 Notifications::Notifications(std::filesystem::path folder, std::filesystem::path notifier)
-    : _schedule(std::move(folder)), _notifier(std::move(notifier)) {
+    : _writer(std::make_shared<Writer>(std::move(folder), std::move(notifier))) {
     // Without it nothing is written, which is logged here once.
-    logFailureOf([this] { _writer = std::thread([this] { writeAsAsked(); }); });
+    _writer->logFailureOf([this] { _writing = std::thread([writer = _writer] { writer->writeAsAsked(); }); });
 }
 
 Notifications::~Notifications() {
-    if (!_writer.joinable()) {
+    if (!_writing.joinable()) {
         return;
     }
-    std::unique_lock lock(_mutex);
-    _closing = true;
-    _asked.notify_one();
-    if (!_written.wait_for(lock, kPatienceAtClosing, [this] { return _queue.empty() && !_resume; })) {
-        LogWarning("Gave up " + std::to_string(_queue.size()) +
+    std::unique_lock lock(_writer->mutex);
+    _writer->closing = true;
+    _writer->asked.notify_one();
+    const bool written = _writer->written.wait_for(lock, kPatienceAtClosing, [this] {
+        return _writer->queue.empty() && !_writer->resume && !_writer->busy;
+    });
+    if (!written) {
+        LogWarning("Gave up " + std::to_string(_writer->queue.size()) +
                    " changes to the notifications, which the disk did not take in time");
-        _queue.clear();
-        _resume = false;
+        _writer->queue.clear();
+        _writer->resume = false;
     }
     lock.unlock();
-    // After the change in hand, which is the last.
-    _writer.join();
+    if (written) {
+        _writing.join();
+    } else {
+        // The change in hand is the last, and its thread keeps what it needs for as long as the disk takes.
+        _writing.detach();
+    }
 }
 
 void Notifications::Resume() {
-    const std::scoped_lock lock(_mutex);
-    _resume = true;
-    _asked.notify_one();
+    const std::scoped_lock lock(_writer->mutex);
+    _writer->resume = true;
+    _writer->asked.notify_one();
 }
 
 void Notifications::RegisterChannel(NotificationChannel channel) {
@@ -110,26 +117,26 @@ void Notifications::Cancel(int id) {
 
 NotificationStatus Notifications::Status(int id) const {
     {
-        const std::scoped_lock lock(_mutex);
-        if (const auto unwritten = _unwritten.find(id); unwritten != _unwritten.end()) {
+        const std::scoped_lock lock(_writer->mutex);
+        if (const auto unwritten = _writer->unwritten.find(id); unwritten != _writer->unwritten.end()) {
             return unwritten->second.latest ? NotificationStatus::Scheduled : NotificationStatus::Unknown;
         }
     }
-    return _schedule.Status(id);
+    return _writer->schedule.Status(id);
 }
 
 std::map<int, Notification> Notifications::Pending() const {
     // Taken before the folder is read, so that a change written in between counts either way.
     std::map<int, std::optional<Notification>> unwritten;
     {
-        const std::scoped_lock lock(_mutex);
-        for (const auto& [id, changes] : _unwritten) {
+        const std::scoped_lock lock(_writer->mutex);
+        for (const auto& [id, changes] : _writer->unwritten) {
             unwritten.emplace(id, changes.latest);
         }
     }
     std::map<int, Notification> pending;
-    logFailureOf([&] {
-        for (NotificationSchedule::Entry& entry : _schedule.Pending()) {
+    _writer->logFailureOf([&] {
+        for (NotificationSchedule::Entry& entry : _writer->schedule.Pending()) {
             pending.emplace(entry.id, std::move(entry.notification));
         }
     });
@@ -144,40 +151,42 @@ std::map<int, Notification> Notifications::Pending() const {
 }
 
 void Notifications::ask(Change change) {
-    if (!_writer.joinable()) {
+    if (!_writing.joinable()) {
         return;
     }
-    const std::scoped_lock lock(_mutex);
-    Unwritten& unwritten = _unwritten[change.id];
+    const std::scoped_lock lock(_writer->mutex);
+    Unwritten& unwritten = _writer->unwritten[change.id];
     unwritten.latest.reset();
     if (change.entry) {
         unwritten.latest = change.entry->notification;
     }
     ++unwritten.count;
-    _queue.push_back(std::move(change));
-    _asked.notify_one();
+    _writer->queue.push_back(std::move(change));
+    _writer->asked.notify_one();
 }
 
 /// The writer's thread: one change at a time, in the order asked, so that a removal asked after a put is
 /// never overtaken by it. The lock is left while the disk works, so that the game never waits on it.
-void Notifications::writeAsAsked() {
-    std::unique_lock lock(_mutex);
+void Notifications::Writer::writeAsAsked() {
+    std::unique_lock lock(mutex);
     for (;;) {
-        _asked.wait(lock, [this] { return !_queue.empty() || _resume || _closing; });
-        if (!_queue.empty()) {
-            const Change change = std::move(_queue.front());
-            _queue.pop_front();
+        asked.wait(lock, [this] { return !queue.empty() || resume || closing; });
+        if (!queue.empty()) {
+            const Change change = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
             lock.unlock();
             write(change);
             lock.lock();
-            if (--_unwritten[change.id].count == 0) {
-                _unwritten.erase(change.id);
+            if (--unwritten[change.id].count == 0) {
+                unwritten.erase(change.id);
             }
-        } else if (_resume) {
-            _resume = false;
+        } else if (resume) {
+            resume = false;
+            busy = true;
             lock.unlock();
             logFailureOf([this] {
-                if (!_schedule.Pending().empty()) {
+                if (!schedule.Pending().empty()) {
                     startNotifier();
                 }
             });
@@ -185,39 +194,40 @@ void Notifications::writeAsAsked() {
         } else {
             return;
         }
-        _written.notify_all();
+        busy = false;
+        written.notify_all();
     }
 }
 
-void Notifications::write(const Change& change) {
+void Notifications::Writer::write(const Change& change) {
     logFailureOf([&] {
         if (change.entry) {
-            _schedule.Put(*change.entry);
+            schedule.Put(*change.entry);
             // Only now that it is on disk, or a notifier might look, find nothing and leave.
             startNotifier();
         } else {
-            _schedule.Remove(change.id);
+            schedule.Remove(change.id);
         }
     });
 }
 
-void Notifications::startNotifier() {
+void Notifications::Writer::startNotifier() {
     // Taking the notifier's post, and leaving it at once, shows that it is vacant.
-    const bool vacant = !_notifier.empty() && _schedule.TakeNotifierPost().has_value();
+    const bool vacant = !notifier.empty() && schedule.TakeNotifierPost().has_value();
     if (vacant) {
-        Launch(_notifier, _schedule.Folder());
+        Launch(notifier, schedule.Folder());
     }
 }
 
 template <typename Action>
-void Notifications::logFailureOf(Action action) const {
+void Notifications::Writer::logFailureOf(Action action) const {
     try {
         action();
     } catch (const std::runtime_error& error) {
         bool first = false;
         {
-            const std::scoped_lock lock(_mutex);
-            first = _failures.insert(error.what()).second;
+            const std::scoped_lock lock(mutex);
+            first = failures.insert(error.what()).second;
         }
         if (first) {
             LogWarning(std::string("Notifications are not working: ") + error.what());

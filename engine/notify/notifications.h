@@ -4,11 +4,13 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/notify/notification.h"
 #include "engine/notify/schedule.h"
@@ -29,7 +31,8 @@ public:
     Notifications(const Notifications&) = delete;
     Notifications& operator=(const Notifications&) = delete;
     /// Waits until what was asked is written, for a few seconds at most: past that the rest is logged and
-    /// given up, so that a stalled disk cannot hold the game open.
+    /// given up, and a write still under way is left to its thread to finish, so that a stalled disk cannot
+    /// keep closing waiting.
     ~Notifications();
 
     /// Starts the notifier if anything is pending. Call it at launch: the notifier does not survive a reboot.
@@ -58,27 +61,37 @@ private:
         int count = 0;
     };
 
+    /// What the writer's thread works on. The thread holds a share of it, so that a write it is left to
+    /// finish after closing touches nothing that closing freed.
+    struct Writer {
+        Writer(std::filesystem::path folder, std::filesystem::path notifierProgram)
+            : schedule(std::move(folder)), notifier(std::move(notifierProgram)) {}
+
+        NotificationSchedule schedule;
+        std::filesystem::path notifier;
+
+        mutable std::mutex mutex;  ///< Guards what follows.
+        std::condition_variable asked;
+        std::condition_variable written;
+        std::deque<Change> queue;
+        std::map<int, Unwritten> unwritten;
+        bool resume = false;
+        bool busy = false;  ///< A change, or the notifier's start, is in hand.
+        bool closing = false;
+        mutable std::set<std::string> failures;  ///< Each is logged once.
+
+        void writeAsAsked();
+        void write(const Change& change);
+        void startNotifier();
+        template <typename Action>
+        void logFailureOf(Action action) const;
+    };
+
     void ask(Change change);
-    void writeAsAsked();
-    void write(const Change& change);
-    void startNotifier();
-    template <typename Action>
-    void logFailureOf(Action action) const;
 
-    NotificationSchedule _schedule;
-    std::filesystem::path _notifier;
     NotificationChannel _channel;
-
-    mutable std::mutex _mutex;  ///< Guards what follows.
-    std::condition_variable _asked;
-    std::condition_variable _written;
-    std::deque<Change> _queue;
-    std::map<int, Unwritten> _unwritten;
-    bool _resume = false;
-    bool _closing = false;
-    mutable std::set<std::string> _failures;  ///< Each is logged once.
-
-    std::thread _writer;
+    std::shared_ptr<Writer> _writer;
+    std::thread _writing;
 };
 
 }  // namespace engine

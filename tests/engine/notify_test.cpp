@@ -69,6 +69,16 @@ protected:
     }
     /// As a launch of the game does, up to its closing: by then the notifier is started if it is to be.
     void Launch() const { Notifications(schedule, TOLVANE_NOTIFIER).Resume(); }
+    /// Holds the folder's lock, as a notifier reading it does, for longer than a test takes. It says "Held"
+    /// once it does.
+    support::ChildProcess HoldTheFolder() const {
+        return support::ChildProcess::Fork([this] {
+            const posix::Descriptor held = posix::Lock(schedule / "schedule.lock");
+            std::puts("Held");
+            std::fflush(stdout);
+            std::this_thread::sleep_for(30s);
+        });
+    }
 
     support::CapturedLog log;
     support::TemporaryFolder folder;
@@ -140,13 +150,7 @@ TEST_F(NotifyingADesktop, ALaunchResumesWhatARebootInterrupted) {
 
 TEST_F(NotifyingADesktop, WhileTheDiskIsHeldUpTheGameSeesWhatItAskedAndNoNotifierStarts) {
     Undelivered(1, In(48h, "Cancelled"));
-    // Holds the folder's lock, as a notifier reading it does, for longer than the test takes.
-    auto holder = support::ChildProcess::Fork([this] {
-        const posix::Descriptor held = posix::Lock(schedule / "schedule.lock");
-        std::puts("Held");
-        std::fflush(stdout);
-        std::this_thread::sleep_for(10s);
-    });
+    auto holder = HoldTheFolder();
     ASSERT_EQ(holder.FirstLine(), "Held");
 
     notifications.Cancel(1);
@@ -255,6 +259,27 @@ TEST_F(Notifying, ChangesAreWrittenInTheOrderAskedBeforeTheGameEnds) {
         EXPECT_EQ(notifications.Status(cancelled), NotificationStatus::Unknown) << cancelled;
     }
     EXPECT_THAT(log.complaints, IsEmpty());
+}
+
+TEST_F(Notifying, AStalledDiskHoldsUpClosingNoLongerThanItsPatience) {
+    constexpr auto kPatienceAtClosing = 2s;
+    constexpr auto kMargin = 1s;
+    Undelivered(1, In(48h, "Later"));
+    auto holder = HoldTheFolder();
+    ASSERT_EQ(holder.FirstLine(), "Held");
+
+    auto game = std::make_optional<Notifications>(schedule, std::filesystem::path());
+    game->Schedule(2, In(48h, "Under way"));
+    game->Schedule(3, In(48h, "Given up"));
+    const auto closing = std::chrono::steady_clock::now();
+    game.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, kPatienceAtClosing + kMargin);
+    EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("Gave up 1 changes")));
+
+    // The write under way is finished once the disk lets it, by a thread that outlived its object.
+    holder.Kill();
+    EXPECT_TRUE(Eventually([this] { return exists(schedule / "2.pending"); }));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(2)));
 }
 
 TEST_F(Notifying, AFolderNamedLikeANotificationIsMovedOutOfTheWay) {
