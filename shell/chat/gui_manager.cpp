@@ -72,6 +72,8 @@ void GUIManager::timeFirstDialog() {
         first.SetTime(engine::After(now(), first.wait + first.delay));
         announceLine(first);
         Prefs().SetString(keys::kLastDialogTime, first.timeOfDialog);
+    } else {
+        announceLineAgain(first);
     }
     remindOfUnreadLine(first);
 }

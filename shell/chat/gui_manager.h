@@ -141,6 +141,7 @@ private:
     void endReplyControls();
 
     void announceLine(const Dialog& dialog);
+    void announceLineAgain(const Dialog& dialog);
     void remindOfUnreadLine(const Dialog& dialog);
     void remindOfReplies();
     void cancelLineNotification() const;

@@ -34,14 +34,33 @@ constexpr auto kTooSoonToRemind = 5s;
 constexpr std::array kReplyReminders{Reminder{2, 5min}, Reminder{12, 24h + 5min}, Reminder{22, 48h + 30s}};
 constexpr std::array kUncappedReplyReminders{Reminder{32, 2h}, Reminder{42, 4h}};
 
+/// Counted from the moment the line was timed.
+GUIManager::Delay LineNotificationDelay(const Dialog& dialog) {
+    return std::chrono::seconds(static_cast<std::int64_t>(dialog.nofiticationTime)) + kLineGrace;
+}
+
 }  // namespace
 
 void GUIManager::announceLine(const Dialog& dialog) {
     if (dialog.customNot) {
-        const Delay delay =
-            std::chrono::seconds(static_cast<std::int64_t>(dialog.nofiticationTime)) + kLineGrace;
+        const Delay delay = LineNotificationDelay(dialog);
         DebugNotification(kLineNotification, dialog.notificationText, now() + delay);
         SendCustomNotifications(kLineNotification, dialog.notificationText, delay);
+    }
+}
+
+/// The save may hold the line's due time without its notification, which reaches the disk a moment later,
+/// so a line that is still to come asks for it again, at the time it was first asked for. Its fixed id
+/// replaces whatever is there; once that time has passed it is left alone, since it may have been shown.
+void GUIManager::announceLineAgain(const Dialog& dialog) {
+    if (!dialog.customNot) {
+        return;
+    }
+    const engine::Instant timed = engine::After(dialog.DueTime(), -(dialog.wait + dialog.delay));
+    const engine::Instant fireTime = timed + LineNotificationDelay(dialog);
+    if (now() < dialog.DueTime() && now() < fireTime) {
+        SendCustomNotifications(kLineNotification, dialog.notificationText,
+                                std::chrono::duration_cast<Delay>(fireTime - now()));
     }
 }
 

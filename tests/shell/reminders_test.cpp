@@ -1,14 +1,21 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
+#include <thread>
 
+#include "engine/notify/schedule.h"
 #include "engine/ui/widgets.h"
 #include "tests/play/playing.h"
+#include "tests/support/child_process.h"
+#include "tests/support/eventually.h"
 
 namespace play {
 namespace {
 
 using namespace stories;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
@@ -18,6 +25,18 @@ constexpr long kMinute = 60;
 constexpr long kHour = 60 * kMinute;
 constexpr long kDay = 24 * kHour;
 
+/// A line typed for longer than its notification waits after the wait.
+std::string_view AtLength() {
+    static const std::string line = [] {
+        std::string words = "SID: Back.";
+        for (int more = 0; more < 200; ++more) {
+            words += " Back.";
+        }
+        return words + "@wait(10min)##notification(Sam, you there?)@";
+    }();
+    return line;
+}
+
 class Reminders : public Playing {
 protected:
     Reminders() {
@@ -25,13 +44,15 @@ protected:
             {1,
              "Start",
              {Reply("Long", "Long"), Reply("Announced", "Announced"), Reply("Short", "Short"),
-              Reply("Die", "Start", "@GameOver()@"), Reply("Doomed", "Doomed")}},
+              Reply("Die", "Start", "@GameOver()@"), Reply("Doomed", "Doomed"),
+              Reply("At length", "At length")}},
             {2, "Long", {Line("SID: Back.@wait(10min)@"), Reply("Again", "Start")}},
             {3,
              "Announced",
              {Line("SID: Back.@wait(10min)##notification(Sam, you there?)@"), Reply("Again", "Start")}},
             {4, "Short", {Line("SID: Back.@wait(4min)@"), Reply("Again", "Start")}},
             {5, "Doomed", {Line("SID: Bye.@GameOver()@"), Reply("Too late", "Start")}},
+            {6, "At length", {Line(AtLength()), Reply("Again", "Start")}},
         }});
         NewGame();
     }
@@ -47,6 +68,10 @@ protected:
     }
 
     std::string TextOf(int id) { return game().notifications.Pending().at(id).text; }
+
+    /// What has reached the disk.
+    engine::NotificationSchedule Schedule() const { return engine::NotificationSchedule(Folder()); }
+    std::filesystem::path Folder() const { return settings.dataFolder / "notifications"; }
 };
 
 TEST_F(Reminders, WaitingRepliesCallThePlayerBackWithinADailyAllowance) {
@@ -80,6 +105,63 @@ TEST_F(Reminders, ALineWithItsOwnNotificationTakesItBackWhenItIsRead) {
     EXPECT_EQ(TextOf(30), "Sam, you there?");
     SkipAhead();
     EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(Reminders, ALineTimedJustBeforeAKillStillCallsThePlayerBack) {
+    Replies();
+    ASSERT_TRUE(support::Eventually([this] { return Schedule().Pending().size() == 5; }));
+    // Holds the folder's lock, as a notifier reading it does, so that what the game asks stays unwritten.
+    auto holder = support::ChildProcess::Fork([this] {
+        const engine::posix::Descriptor held = engine::posix::Lock(Folder() / "schedule.lock");
+        std::puts("Held");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(30s);
+    });
+    ASSERT_EQ(holder.FirstLine(), "Held");
+
+    Choose("Announced");
+    // Not read from the game, whose reading of the folder waits for its lock.
+    const auto asked = engine::After(clock.Now(), 630);
+    Frame();
+    ASSERT_EQ(game().notifications.Status(30), engine::NotificationStatus::Scheduled);
+    ASSERT_FALSE(exists(Folder() / "30.pending"));
+    // The save holds the line's due time; the notification is lost with the game.
+    Quit();
+    holder.Kill();
+    Continue();
+    const auto written = [this] { return Schedule().Status(30) == engine::NotificationStatus::Scheduled; };
+    ASSERT_TRUE(support::Eventually(written));
+    std::map<int, engine::Notification> onDisk;
+    for (auto& entry : Schedule().Pending()) {
+        onDisk.emplace(entry.id, std::move(entry.notification));
+    }
+    EXPECT_EQ(onDisk.at(30).text, "Sam, you there?");
+    EXPECT_LT(abs(onDisk.at(30).fireTime - asked), 1s);
+}
+
+TEST_F(Reminders, ARestartAsksForALinesOwnNotificationOnlyAsItWasFirstAskedFor) {
+    Choose("Announced");
+    const auto asked = game().notifications.Pending().at(30).fireTime;
+    Quit();
+    clock.Advance(5 * kMinute);
+    Continue();
+    EXPECT_LT(abs(game().notifications.Pending().at(30).fireTime - asked), 1s) << "not moved on";
+
+    // Shown by the notifier while its line is still being typed, and not to be shown again.
+    Quit();
+    NewGame();
+    Choose("At length");
+    const auto fireTime = game().notifications.Pending().at(30).fireTime;
+    ASSERT_LT(fireTime, DueTime().value());
+    Quit();
+    engine::NotificationSchedule schedule = Schedule();
+    ASSERT_TRUE(schedule.TakeDue(fireTime).has_value());
+    schedule.MarkDelivered(30);
+    clock.Advance(
+        engine::SecondsBetween(clock.Now(), std::chrono::floor<engine::Instant::duration>(fireTime)) + 1);
+    Continue();
+    ASSERT_GT(DueTime().value(), clock.Now());
+    EXPECT_EQ(game().notifications.Status(30), engine::NotificationStatus::Delivered);
 }
 
 TEST_F(Reminders, NoneOutlivesTheGameItBelongsTo) {
