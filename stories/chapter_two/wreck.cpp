@@ -154,10 +154,12 @@ Scene Wreck() {
             Reply("Another signal? She was not a signal, SID. Her safety should have come first.", "Ch 2 Begin", "@GameOver()@"),
         }},
 
-        // NoKillbot records that she has given the machine up for good.
+        // NoKillbot records that she has given the machine up for good. Only after the dead generator does she
+        // know that there is something in it she needs.
         {53, "No Hatch", {
             Line("Christina: Absolutely not. It's still ticking, Sam. Dead things don't tick.@set(NoKillbot=1)##sfx(KeySFX)@"),
-            Line("Christina: Whatever's behind that hatch, I'll find it somewhere else or do without. Let's do literally anything else."),
+            Line("Christina: Let's do literally anything else.@if(PathContains=No Gas Generator)then(Hide)@"),
+            Line("Christina: If there's gas in there, the generator can go without. Let's do literally anything else.@if(PathContains=No Gas Generator)then(Show)@"),
             Reply("See what can be seen from the ridge.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)##set(Steps=1)@"),
             Reply("Search the building instead.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@set(Steps=1)@"),
             Reply("Then make for the town.", "Leave Area", "@if(Town=1)then(Show)##set(Steps=1)@"),
@@ -165,7 +167,8 @@ Scene Wreck() {
 
         {77, "Options 2 Leave (NoKillbot=1)", {
             Line("Christina: Yeah. Backing away. \"Don't poke the war machine\" feels like a rule I can live by.@set(NoKillbot=1)##sfx(KeySFX)@"),
-            Line("Christina: Whatever it's got inside, I'll get some other way or go without. What's next?"),
+            Line("Christina: Whatever's in there can stay in there. What's next?@if(PathContains=No Gas Generator)then(Hide)@"),
+            Line("Christina: So much for the generator's gas. It stays in there with the guns. What's next?@if(PathContains=No Gas Generator)then(Show)@"),
             Reply("The ridge. Nothing up there is armed.", "Walk Ridge 1st Visit", "@if(PathContains=Walk Ridge 1st Visit)then(Hide)@"),
             Reply("The building. Give the machine a wide berth.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@"),
             Reply("It is time you went down to the town.", "Leave Area", "@if(Town=1)then(Show)@"),
