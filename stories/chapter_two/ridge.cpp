@@ -67,7 +67,8 @@ Scene Ridge() {
             Reply("Let me guess. More trees.", "Viewing Rifle 2B"),
         }},
 
-        // She may not have heard the broadcast yet, so the wanted man and the tribe go unnamed on the ridge.
+        // She may not have heard the broadcast yet, so the wanted man goes unnamed on the ridge, and the tribe
+        // is named only where she has heard it.
         {83, "Viewing Rifle 2 (Kid=1)(Town=1)", {
             Line("Christina: Yes! More trees! Sorry. I couldn't resist."),
             Line("Christina: There is a gray shape way out there, though. Could be another piece of mountain."),
@@ -110,10 +111,14 @@ Scene Ridge() {
             Reply("It is very far. Could you be mistaken?", "Kid"),
         }},
 
+        // Her guess at his tribe goes by what she has met: the name on the radio, the painted horse, or only
+        // the bashed-in door she saw on arriving.
         {84, "Kid", {
             Line("Christina: He's human, I'm positive. Skinny as a pipe, with a cracked gas mask over his face.@set(Steps=1)@"),
             Line("Christina: What if he's seen Mom? What if he's GOT Mom, shut up in one of those houses?"),
-            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. My bet's on the tower crowd, whoever they really are.@set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. Red Horse, I bet. The ones from the radio.@if(RHT=1)##set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. I bet they're the ones who painted that horse.@if(PathContains=Blood)##if(RHT<1)##set(Ragerbounty=1)then(Show)@"),
+            Line("Christina: A kid wouldn't last alone out here. He must have a tribe. Maybe they're the ones who kicked in that door at the tower.@set(Ragerbounty=1)then(Show)##if(PathContains=Blood)then(Hide)@"),
             Directive("@set(Steps=0)@"),
             Line("Christina: He's so thin, though. There can't be much food. Oh god, what if he ate her?"),
             Line("Christina: I feel sick. I was about to wave at him."),
