@@ -119,8 +119,12 @@ Scene TowerBuilding() {
             Reply("The killbot may have wounded her, and she crept inside.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
         }},
 
+        // As in "Moms Stuff": the killers after the ridge, the killbot once she has named it.
         {130, "Drawings Fault", {
-            Line("Christina: I don't know. Whoever painted that horse, maybe. Or it's got something to do with the wreck outside."),
+            Line("Christina: I don't know. Whoever painted that horse, maybe.@if(Kid=1)then(Hide)@"),
+            Line("Christina: I don't know. Whoever painted that horse, maybe. Or that huge man from the ridge. He shot a man who was lying down.@if(Kid=1)then(Show)@"),
+            Line("Christina: Or it's got something to do with the wreck outside.@if(PathContains=First Wreck Visit)then(Hide)@"),
+            Line("Christina: The killbot's right out front, too, and it's nothing but guns.@if(PathContains=First Wreck Visit)then(Show)@"),
             Directive("@set(Steps=0)@  "),
             Directive("@wait(3Sec)@"),
             Directive("@set(Steps=1)@"),
