@@ -94,7 +94,7 @@ Scene ClemCalls() {
             Line("HI-CLEM: When the Naoum return, your cleverness will not make you worthy of them. Only the truth can do that."),
             Line("HI-CLEM: You do want to be worthy, don't you?"),
             Reply("With all my being, Hierarch. I am devoted to the Naoum, and to you.", "Coming back "),
-            Reply("I suppose so, yes.", "Coming back ", "@set(Suspicion+1)@"),
+            Reply("I suppose so, yes.", "Coming back ", "@set(Suspicion+1)##set(Offhand=1)@"),
         }},
 
         {213, "Good matters", {

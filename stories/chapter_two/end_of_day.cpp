@@ -148,10 +148,13 @@ Scene EndOfDay() {
             Reply("I need time to think. Notify me when Christina reaches out.", "Camp set up"),
         }},
 
-        // The reprimand after a botched scripture lesson, while Christina faces the beast alone.
+        // The reprimand after a botched scripture lesson, while Christina faces the beast alone. Offhand is 1 when
+        // Sam's last answer was a shrug rather than a vow.
         {221, "Coming back ", {
-            Line("HI-CLEM: Do not feed me what you think I wish to hear, a crumb or a feast. Your attitude today has been noticed, Sam, and by colder eyes than mine.@if(Suspicion>4)then(Show)@"),
-            Line("HI-CLEM: Do not feed me what you think I wish to hear, child, a crumb or a feast. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)then(Show)@"),
+            Line("HI-CLEM: Do not feed me what you think I wish to hear, Sam. Your attitude today has been noticed, and by colder eyes than mine.@if(Suspicion>4)##if(Offhand<1)then(Show)@"),
+            Line("HI-CLEM: Do not feed me what you think I wish to hear, child. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)##if(Offhand<1)then(Show)@"),
+            Line("HI-CLEM: Do not shrug a yes at me because you think I wish to hear one. Your attitude today has been noticed, Sam, and by colder eyes than mine.@if(Suspicion>4)##if(Offhand=1)then(Show)@"),
+            Line("HI-CLEM: Do not shrug a yes at me because you think I wish to hear one, child. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)##if(Offhand=1)then(Show)@"),
             Directive("@set(Steps=3)@"),
             Directive("@wait(4Sec)@"),
             Line("HI-CLEM: Am I clear?"),
