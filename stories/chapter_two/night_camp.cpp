@@ -49,7 +49,8 @@ Scene NightCamp() {
         }},
 
         // She comes here after escaping the beast: from the cliff, where she saw no deer, or from the
-        // log, where she met one and may have shot it.
+        // log, where she met one and may have shot it. Of these roads, only the one where she spared it passes
+        // "Stick throw".
         {291, "ENDWORK SID 2B", {
             Line("SID: You will be alerted. The question of war can stay open until morning."),
             Directive("@set(Steps=1)@\u00A0"),
@@ -86,7 +87,8 @@ Scene NightCamp() {
             Line("Christina: I really thought I was going to die. And it turns out I really, really didn't want to. I wasn't always sure of that."),
             Line("Christina: Now I can hear all these little things rustling around out there, trying not to get eaten, and I think, hey. Me too. I'm one of you."),
             Directive("@wait(3sec)@"),
-            Line("Christina: I keep thinking about deer."),
+            Line("Christina: I keep thinking about that deer, running blind in the spores.@if(PathContains=Stick throw)then(Show)@"),
+            Line("Christina: And those hoofprints by the cave. Deer, Sam. Out here.@if(PathContains=Stick throw)then(Hide)@"),
             Directive("@wait(2sec)@"),
             Line("Christina: Somebody must have saved some animals, after the war. Kept them somewhere and let them out when it was safe."),
             Line("Christina: I hope so. I hope there's a whole herd over the next hill, and those prints aren't the last of them."),
@@ -112,7 +114,8 @@ Scene NightCamp() {
             Line("Christina: I really thought I was going to die. And it turns out I really, really didn't want to. I wasn't always sure of that."),
             Line("Christina: Now I can hear all these little things rustling around out there, trying not to get eaten, and I think, hey. Me too. I'm one of you."),
             Directive("@wait(3sec)@"),
-            Line("Christina: I keep thinking about deer."),
+            Line("Christina: I keep thinking about that deer, running blind in the spores.@if(PathContains=Stick throw)then(Show)@"),
+            Line("Christina: And those hoofprints by the cave. Deer, Sam. Out here.@if(PathContains=Stick throw)then(Hide)@"),
             Directive("@wait(2sec)@"),
             Line("Christina: Somebody must have saved some animals, after the war. Kept them somewhere and let them out when it was safe."),
             Line("Christina: I hope so. I hope there's a whole herd over the next hill, and those prints aren't the last of them."),
