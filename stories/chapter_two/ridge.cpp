@@ -242,7 +242,7 @@ Scene Ridge() {
 
         {342, "Push her to Town visited all locations A", {
             Line("Christina: That is a really cold thing to be right about."),
-            Line("Christina: Fine. Anything I haven't finished up here will have to keep. I'm going to the town.@set(Steps=1)@"),
+            Line("Christina: Fine. I'm going to the town.@set(Steps=1)@"),
             Line("Christina: I'll write when I get there. It's a long walk, I might even like you again by then."),
             Reply("May every step of the way be safe.", "SID Keep Track"),
             Reply("Then hurry, while there is light.", "SID Keep Track B"),
