@@ -273,7 +273,7 @@ Scene SiphonAndTerminal() {
 
         // Every reply that leads here needs Town, so she has always seen the shooting.
         {70, "Leave Area", {
-            Line("Christina: Okay. Mom matters more than anything left up here. For the record, I'm terrified. I watched those people kill a man."),
+            Line("Christina: Okay. For the record, I'm terrified. I watched those people kill a man."),
             Directive("@set(Steps=1)@"),
             Line("Christina: But I'm going. It's all the way at the bottom of the mountain, about an hour, if I don't fall down any of it."),
             Directive("@set(Steps=0)@"),
