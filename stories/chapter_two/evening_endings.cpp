@@ -33,9 +33,11 @@ Scene EveningEndings() {
             Reply("Go quickly, while it is busy eating.", "SID Mutated Life A"),
         }},
 
-        // If Sam hurried her on, she has not spoken of her leaders tonight, only of the ash their lessons promised her.
+        // If Sam hurried her on ("keep moving"), she has not spoken of her leaders tonight, only said goodbye to the
+        // deer, and the lessons that promised her ash are all SID has to go on.
         {282, "SID Mutated Life A", {
-            Line("SID: An observation, Sam, while she walks. Christina =Fervent."),
+            Line("SID: An observation, Sam, while she walks. Christina =Fervent.@if(PathContains=keep moving)then(Hide)@"),
+            Line("SID: An observation, Sam, while she walks. Christina =Tender. She has said goodbye to a deer.@if(PathContains=keep moving)then(Show)@"),
             Line("SID: She was taught to trust her leaders, as you were. Their lessons promised her ash. Her Opinion Of Them =Revised."),
             Reply("She has cause. Perhaps all who rule end by using up those beneath them.", "SID Questions Rule A2"),
             Reply("I find that my Frequency sits very close to hers.", "SID Points out Similarities A2"),
