@@ -160,7 +160,7 @@ Scene Wreck() {
             Line("Christina: Absolutely not. It's still ticking, Sam. Dead things don't tick.@set(NoKillbot=1)##sfx(KeySFX)@"),
             Line("Christina: Let's do literally anything else.@if(PathContains=No Gas Generator)then(Hide)@"),
             Line("Christina: If there's gas in there, the generator can go without. Let's do literally anything else.@if(PathContains=No Gas Generator)then(Show)@"),
-            Reply("See what can be seen from the ridge.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)##set(Steps=1)@"),
+            Reply("Then the ridge. Nothing up there ticks.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)##set(Steps=1)@"),
             Reply("Search the building instead.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@set(Steps=1)@"),
             Reply("Then make for the town.", "Leave Area", "@if(Town=1)then(Show)##set(Steps=1)@"),
         }},
