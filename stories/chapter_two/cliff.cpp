@@ -143,7 +143,7 @@ Scene Cliff() {
         }},
 
         {238, "rest2", {
-            Line("Christina: I'm okay. It's that thing. It cried the whole way down, and I feel sorry for it."),
+            Line("Christina: It's that thing. It cried the whole way down, and I feel sorry for it."),
             Line("Christina: It didn't hate me. It woke up hungry and I was walking by."),
             Line("Christina: A hundred years ago its family probably ate leaves and minded its own business. We're the ones who did that to it."),
             Reply("You are not to blame. You did what kept you alive.", "Sacrifice"),
