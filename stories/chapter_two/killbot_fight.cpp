@@ -82,7 +82,7 @@ Scene KillbotFight() {
         }},
 
         {67, "Threw rock 2", {
-            Line("Christina: I'm in one piece. It shot straight back along the way the rock came. Right over my head."),
+            Line("Christina: It shot straight back along the way the rock came. Right over my head."),
             Directive("@set(Steps=1)@"),
             Line("Christina: But it ignored me the whole time I was walking around it. So I don't think it can see. It only feels."),
             Line("Christina: Touch it and you're dead. And I was thinking about grabbing that HATCH."),
