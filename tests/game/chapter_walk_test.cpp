@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -12,8 +13,12 @@
 namespace play {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Matcher;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 TEST(ChapterWalk, EveryStateOfBothChaptersHasAWayOn) {
@@ -103,6 +108,75 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         }
         EXPECT_GT(onTheRoad, 0) << expected.passage;
         EXPECT_GT(offTheRoad, 0) << expected.passage;
+    }
+}
+
+// Where roads into a passage have met different things, the lines there speak only of what each road has met:
+// each case is a kind of road, and what its lines must say or leave unsaid.
+TEST(ChapterWalk, ALineSpeaksOnlyOfWhatItsRoadHasMet) {
+    using Way = Walk::Way;
+    const auto passed = [](const char* passage) {
+        return [passage](const Way& way) { return way.to.path.contains(passage); };
+    };
+    const auto holds = [](const char* parameter) {
+        return [parameter](const Way& way) { return way.to.parameters.contains(parameter); };
+    };
+    const auto unless = [](std::function<bool(const Way&)> test) {
+        return [test](const Way& way) { return !test(way); };
+    };
+    const auto by = [](const char* reply) { return [reply](const Way& way) { return way.reply == reply; }; };
+    struct Fit {
+        const char* passage;
+        std::function<bool(const Way&)> road;
+        Matcher<std::string> lines;
+    };
+    const Fit fits[] = {
+        // She learns that the generator wants gas only at the generator.
+        {"No Hatch", unless(passed("no gas generator")), Not(HasSubstr("generator"))},
+        {"No Hatch", passed("no gas generator"), HasSubstr("generator")},
+        {"Options 2 Leave (NoKillbot=1)", unless(passed("no gas generator")), Not(HasSubstr("generator"))},
+        {"Options 2 Leave (NoKillbot=1)", passed("no gas generator"), HasSubstr("generator")},
+        // The painted horse is on the building, and the radio names the tribe.
+        {"Kid", unless(passed("blood")), AllOf(Not(HasSubstr("horse")), Not(HasSubstr("tower crowd")))},
+        {"Kid", holds("rht"), HasSubstr("Red Horse")},
+        {"Drawings Fault", holds("kid"), HasSubstr("from the ridge")},
+        {"Drawings Fault", passed("first wreck visit"), AllOf(HasSubstr("killbot"), Not(HasSubstr("wreck")))},
+        {"Coming back ", by("I suppose so, yes."), AllOf(HasSubstr("shrug"), Not(HasSubstr("feed me")))},
+        {"Coming back ", unless(by("I suppose so, yes.")),
+         AllOf(HasSubstr("feed me"), Not(HasSubstr("shrug")))},
+        // On the cliff road she met no deer, only its prints at the cave.
+        {"Camping 3", unless(passed("stick throw")),
+         AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
+        {"Camping 3 B", unless(passed("stick throw")),
+         AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
+        {"Christina questions Sam", holds("alienproof"), Not(HasSubstr("I mean"))},
+        {"SID Mutated Life A", passed("keep moving"), Not(HasSubstr("Fervent"))},
+    };
+    Walk walk;
+    Walk::Names passages;
+    for (const Fit& fit : fits) {
+        passages.insert(fit.passage);
+    }
+    const std::vector<Way> ways = walk.WaysInto(passages);
+    for (const Fit& fit : fits) {
+        int roads = 0;
+        int misfits = 0;
+        std::string firstMisfit;
+        for (const Way& way : ways) {
+            if (way.to.passage->name != fit.passage || !fit.road(way)) {
+                continue;
+            }
+            ++roads;
+            std::string lines;
+            for (const std::string& line : walk.Shown(way.to)) {
+                lines += line + "\n";
+            }
+            if (!fit.lines.Matches(lines) && misfits++ == 0) {
+                firstMisfit = "from " + way.from.passage->name + ":\n" + lines;
+            }
+        }
+        EXPECT_GT(roads, 0) << fit.passage;
+        EXPECT_EQ(misfits, 0) << fit.passage << ", of " << roads << " roads, first " << firstMisfit;
     }
 }
 

@@ -143,10 +143,14 @@ std::vector<Walk::State> Walk::Everywhere() {
 }
 
 std::vector<Walk::Way> Walk::WaysInto(std::string_view passage) {
+    return WaysInto(Names{std::string(passage)});
+}
+
+std::vector<Walk::Way> Walk::WaysInto(const Names& passages) {
     std::vector<Way> ways;
     for (const State& state : Everywhere()) {
         for (Step& step : stepsFrom(state)) {
-            if (step.state.passage->name == passage) {
+            if (passages.contains(step.state.passage->name)) {
                 std::string reply = step.turn.offered.empty() ? "" : step.turn.offered.at(step.turn.chosen);
                 ways.push_back({state, std::move(reply), std::move(step.state)});
             }

@@ -59,6 +59,8 @@ public:
     };
     /// Every way into the passages of that name, from every state that can be reached.
     std::vector<Way> WaysInto(std::string_view passage);
+    /// The same for several names at once, in a single search.
+    std::vector<Way> WaysInto(const Names& passages);
     /// The lines and replies that `state` shows, in order, each as the story writes it.
     std::vector<std::string> Shown(const State& state);
 
