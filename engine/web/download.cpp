@@ -28,6 +28,10 @@ constexpr std::size_t kMostHeaderBytes = std::size_t{64} * 1024;
 /// first download's loading of the authorities some tens; this much is spent only on what a server sends
 /// without end: a chunk whose line never ends, a flood of one-byte records.
 constexpr std::chrono::milliseconds kMostProcessorTime = std::chrono::seconds(1);
+/// OpenSSL's ciphers for TLS 1.2 at its level of security 2, which also bounds what a server's certificate
+/// may be: no RSA key shorter than 2048 bits, no signature made with SHA-1. TLS 1.3's suites are chosen
+/// apart, and all of them are as strong.
+constexpr const char* kCiphers = "DEFAULT:@SECLEVEL=2";
 /// The longest that the download's thread sleeps in one go, in milliseconds. libcurl wakes it sooner for what
 /// it has to do, and abandoning the download wakes it at once.
 constexpr int kLongestNap = 1000;
@@ -119,9 +123,10 @@ private:
         set(CURLOPT_URL, _url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "https");
         // A file this small needs nothing of HTTP/2, whose frames may come empty and without end; and nothing
-        // older than TLS 1.2 is spoken, whatever the system's policy allows.
+        // older than TLS 1.2 is spoken, nor a weak certificate taken, whatever the system's policy allows.
         set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        set(CURLOPT_SSL_CIPHER_LIST, kCiphers);
         set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMostRedirects);

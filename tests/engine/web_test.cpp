@@ -327,9 +327,23 @@ TEST_F(Downloading, AnAnswerInHttp2FramesIsRefusedAtOnce) {
     Withstand({{"empty frames of data for ever", frames, "HTTP/0.9"}});
 }
 
-/// Prints what a download over TLS 1.1 gives.
-void DownloadOverTls11(WebServer& server) {
-    server.SpeakTls11();
+/// A system policy that lets old servers in: TLS 1.0, and OpenSSL's level of security 0, under which any
+/// certificate goes. A fresh process reads it from here as it first sets up TLS.
+class LaxPolicy {
+public:
+    LaxPolicy() {
+        support::WriteFile(_folder / "lax.cnf",
+                           "openssl_conf = lax\n[lax]\nssl_conf = ssl\n[ssl]\nsystem_default = old\n"
+                           "[old]\nMinProtocol = TLSv1\nCipherString = DEFAULT@SECLEVEL=0\n");
+    }
+
+private:
+    support::TemporaryFolder _folder;
+    support::ScopedVariable _policy{"OPENSSL_CONF", (_folder / "lax.cnf").string()};
+};
+
+/// Prints what a download from the server gives.
+void PrintDownloadFrom(WebServer& server) {
     server.Answer("/date", WebServer::Response("200 OK", "dated"));
     server.Trust();
     const Download download(server.Url("/date"));
@@ -339,15 +353,34 @@ void DownloadOverTls11(WebServer& server) {
 }
 
 TEST_F(Downloading, TlsOlderThan12IsRefusedEvenWhereTheSystemAllowsIt) {
-    // In a fresh process, which reads the system's policy from here as it first sets up TLS.
-    const support::TemporaryFolder folder;
-    support::WriteFile(folder / "lax.cnf",
-                       "openssl_conf = lax\n[lax]\nssl_conf = ssl\n[ssl]\nsystem_default = old\n"
-                       "[old]\nMinProtocol = TLSv1\nCipherString = DEFAULT@SECLEVEL=0\n");
-    const support::ScopedVariable policy("OPENSSL_CONF", (folder / "lax.cnf").string());
+    const LaxPolicy policy;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT((DownloadOverTls11(server), std::_Exit(0)), testing::ExitedWithCode(0),
+    EXPECT_EXIT((server.SpeakTls11(), PrintDownloadFrom(server), std::_Exit(0)), testing::ExitedWithCode(0),
                 testing::ContainsRegex("Gave \\[\\] or \\[.*(version|protocol)"));
+}
+
+TEST_F(Downloading, AWeakCertificateIsRefusedEvenWhereTheSystemAllowsIt) {
+    using Certificate = WebServer::Certificate;
+    const struct {
+        std::string what;
+        Certificate certificate;
+        std::string gives;
+    } rows[] = {
+        {"an RSA key of 1024 bits", Certificate::Rsa1024, "certificate key too weak"},
+        {"a signature made with SHA-1", Certificate::SignedWithSha1, "signature digest algorithm too weak"},
+    };
+    const LaxPolicy policy;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [what, certificate, gives] : rows) {
+        EXPECT_EXIT(
+            {
+                WebServer weak("127.0.0.1", certificate);
+                PrintDownloadFrom(weak);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), testing::ContainsRegex("Gave \\[\\] or \\[.*" + gives))
+            << what;
+    }
 }
 
 TEST_F(Downloading, AnUntrustedCertificateOrOneForAnotherHostIsRefused) {

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "tests/support/child_process.h"
 
@@ -64,21 +66,60 @@ int ChooseHttp2(SSL* /*tls*/, const unsigned char** chosen, unsigned char* lengt
     return SSL_TLSEXT_ERR_OK;
 }
 
+/// Makes the key and the certificate that a server for `host` is to use, as certificate-key.pem and
+/// certificate.pem in `folder`, and gives the certificate that a client is to trust for it.
+std::string Certify(const std::filesystem::path& folder, const std::string& host,
+                    WebServer::Certificate certificate) {
+    const auto make = [&folder](const std::string& name, std::vector<std::string> options) {
+        const std::string made = folder / (name + ".pem");
+        const std::string key = folder / (name + "-key.pem");
+        std::vector<std::string> command = {"openssl", "req", "-x509",   "-noenc",
+                                            "-out",    made,  "-keyout", key};
+        command.insert(command.end(), options.begin(), options.end());
+        RunProgram(command);
+        return made;
+    };
+    const std::string p256 = "ec_paramgen_curve:prime256v1";
+    const std::string subject = "/CN=" + host;
+    const std::string names = "subjectAltName=" + std::string(IsAddress(host) ? "IP:" : "DNS:") + host;
+    switch (certificate) {
+        case WebServer::Certificate::Sound:
+            return make("certificate",
+                        {"-subj", subject, "-addext", names, "-newkey", "ec", "-pkeyopt", p256});
+        case WebServer::Certificate::Rsa1024:
+            return make("certificate", {"-subj", subject, "-addext", names, "-newkey", "rsa:1024"});
+        case WebServer::Certificate::SignedWithSha1:
+            break;
+    }
+    const std::string authority =
+        make("authority", {"-subj", "/CN=Authority", "-addext", "basicConstraints=critical,CA:TRUE",
+                           "-addext", "keyUsage=keyCertSign", "-newkey", "ec", "-pkeyopt", p256});
+    make("certificate",
+         {"-subj", subject, "-addext", names, "-addext", "basicConstraints=critical,CA:FALSE", "-newkey",
+          "ec", "-pkeyopt", p256, "-CA", authority, "-CAkey", folder / "authority-key.pem", "-sha1"});
+    return authority;
+}
+
 bool WriteAll(SSL* tls, std::string_view bytes) {
     return bytes.empty() || SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
 }
 
 }  // namespace
 
-WebServer::WebServer(const std::string& host)
-    : _host(host), _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
-    const std::string key = _folder / "key.pem";
-    const std::string certificate = _folder / "certificate.pem";
-    RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                "-noenc", "-keyout", key, "-out", certificate, "-subj", "/CN=" + host, "-addext",
-                "subjectAltName=" + std::string(IsAddress(host) ? "IP:" : "DNS:") + host});
-    if (!_context ||
-        SSL_CTX_use_certificate_file(_context.get(), certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+WebServer::WebServer(const std::string& host, Certificate certificate)
+    : _host(host),
+      _trusted(Certify(_folder.Path(), host, certificate)),
+      _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
+    const std::string key = _folder / "certificate-key.pem";
+    const std::string served = _folder / "certificate.pem";
+    if (!_context) {
+        throw std::runtime_error("The server's TLS could not be set up");
+    }
+    // The server's own policy would refuse to serve a weak certificate, as the system's may.
+    if (certificate != Certificate::Sound) {
+        SSL_CTX_set_security_level(_context.get(), 0);
+    }
+    if (SSL_CTX_use_certificate_file(_context.get(), served.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(_context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1) {
         throw std::runtime_error("The server's certificate could not be loaded");
     }
@@ -120,7 +161,7 @@ WebServer::~WebServer() {
 }
 
 void WebServer::Trust() {
-    _trust.emplace("SSL_CERT_FILE", (_folder / "certificate.pem").string());
+    _trust.emplace("SSL_CERT_FILE", _trusted);
 }
 
 void WebServer::OfferHttp2() {

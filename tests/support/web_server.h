@@ -22,7 +22,8 @@ namespace support {
 
 /// An HTTPS server on the loopback interface, with a thread for each connection, which shapes its answers
 /// down to the TLS records they come in and the way they end. Its certificate is made on the spot, for
-/// 127.0.0.1 or the host named, and trusted only after `Trust`. It is also a proxy, which takes a
+/// 127.0.0.1 or the host named, as sound or as weak as asked, and trusted only after `Trust`. It is also a
+/// proxy, which takes a
 /// CONNECT request for any host to itself. Its threads are named "web server", which tells them from the
 /// client's.
 class WebServer {
@@ -45,12 +46,21 @@ public:
         Ending ending = Ending::Close;
     };
 
-    explicit WebServer(const std::string& host = "127.0.0.1");
+    /// What its certificate is like. A weak one, such as old servers still have, is served whatever the
+    /// system's policy says.
+    enum class Certificate {
+        Sound,           ///< A P-256 key, signed with SHA-256 by itself.
+        Rsa1024,         ///< A 1024-bit RSA key, signed with SHA-256 by itself.
+        SignedWithSha1,  ///< A P-256 key, signed with SHA-1 by an authority, which is what `Trust` names:
+                         ///< the signature of a certificate that is itself trusted is never judged.
+    };
+
+    explicit WebServer(const std::string& host = "127.0.0.1", Certificate certificate = Certificate::Sound);
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
     ~WebServer();
 
-    /// Names its certificate in `SSL_CERT_FILE`, for as long as the server lives.
+    /// Names its certificate, or its authority's, in `SSL_CERT_FILE`, for as long as the server lives.
     void Trust();
     /// Chooses HTTP/2 for a client that offers it. The server speaks whatever its replies say all the same;
     /// the request of a client that speaks HTTP/2 is read as one for the path "*".
@@ -79,6 +89,7 @@ private:
 
     std::string _host;
     TemporaryFolder _folder;
+    std::string _trusted;  ///< The certificate that a client is to trust.
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> _context;
     std::optional<ScopedVariable> _trust;
     int _listener = -1;
