@@ -13,13 +13,15 @@ Scene ClemSideTrack() {
             Reply("Radio? That Frequency was outdated before I was made.", "Report"),
         }},
 
+        // Sam may have asked already whether this is another false signal, and had the answer.
         {29, "Report", {
             Line("SID: Radio. I ran that scan only to be thorough. Signal Cohesion =Low."),
             Line("SID: Broadcast Protocol =None That Applies. It stops, and then it tries again."),
             Line("SID: Possibility =A Primitive Network."),
             Reply("Could it be outsourced tech here on Utopia?", "Sams Theory"),
             Blank(),
-            Reply("Are you quite sure, SID? Your last signal was false, and it nearly got me recycled.", "Sams Theory B"),
+            Reply("Are you quite sure, SID? Your last signal was false, and it nearly got me recycled.", "Sams Theory B", "@if(Doubt=1)then(Hide)@"),
+            Reply("You checked three times last time too, I expect. That false signal nearly got me recycled.", "Sams Theory B", "@if(Doubt=1)then(Show)@"),
             Blank(),
         }},
 

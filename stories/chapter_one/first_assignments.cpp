@@ -63,7 +63,7 @@ Scene FirstAssignments() {
             Line("SID: Hello, Sam. Your package looked straight at me and filed me under dust."),
             Line("SID: I have better news than that. The scan found an anomaly, and it has not gone away."),
             Line("SID: Shall I display the report?"),
-            Reply("Tell me, is this another hiccup like your last one?", "Results Success Idle"),
+            Reply("Tell me, is this another hiccup like your last one?", "Results Success Idle", "@set(Doubt=1)@"),
             Reply("Why didn't you reach out earlier, show me.", "Results Success Idle"),
         }},
 

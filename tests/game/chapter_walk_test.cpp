@@ -64,7 +64,7 @@ TEST(ChapterWalk, EveryStateOfBothChaptersHasAWayOn) {
 struct LineOffTheRoad {
     std::string_view passage;
     std::string_view reply;         ///< The road comes in by this reply, or by any if empty,
-    std::vector<std::string> past;  ///< having been through these passages, in lower case,
+    std::vector<std::string> past;  ///< through these passages or with these parameters set, in lower case,
     std::string_view line;          ///< and so is not shown this, which the other roads are.
 };
 
@@ -83,6 +83,8 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         // Sam named SID, and feared for its update, on reading Clementine's order.
         {"Intro to SID", "", {"assignments ai"}, "> SID, my A.I."},
         {"Intro to SID", "", {"assignments ai"}, "SID, my secret"},
+        // Sam has asked already whether this is another false signal.
+        {"Report", "", {"doubt"}, "> Are you quite sure, SID?"},
     };
     Walk walk;
     std::map<std::string_view, std::vector<Walk::Way>> waysInto;
@@ -94,8 +96,9 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         int offTheRoad = 0;
         for (const Walk::Way& way : waysInto[expected.passage]) {
             const bool byTheReply = expected.reply.empty() || way.reply == expected.reply;
-            const bool byThePast = std::ranges::all_of(
-                expected.past, [&](const std::string& entry) { return way.to.path.contains(entry); });
+            const bool byThePast = std::ranges::all_of(expected.past, [&](const std::string& entry) {
+                return way.to.path.contains(entry) || way.to.parameters.contains(entry);
+            });
             const bool shows = std::ranges::any_of(walk.Shown(way.to), [&](const std::string& text) {
                 return text.find(expected.line) != text.npos;
             });
