@@ -181,7 +181,7 @@ Scene MomsReasoning() {
         }},
 
         {258, "Why continue", {
-            Line("SID: Then let me keep to the practical part. The wise move is to disconnect."),
+            Line("SID: The wise move now, Sam, is to disconnect."),
             Line("SID: You built me to learn whether there is life outside Utopia. Answer =Yes."),
             Line("SID: The search is over, and every further message is one more that can be traced."),
             Line("SID: I have looked for the purpose in going on, and I cannot find it."),
