@@ -166,6 +166,8 @@ TEST_F(Program, EndsPromptlyOnSigtermWhileTheDateFileFloodsIn) {
 
     Copy game;
     game.Click(kAcceptBox);
+    // Well within the flood: under the sanitizers, 10,000 records have taken the download's thread some 50 ms
+    // of the second of the processor after which it ends itself.
     game.ClickUntil(kAcceptAndContinue, [&server] { return server.RecordsSent() > 10'000; });
     EXPECT_FALSE(game.HasLogged("Finished downloading date xml"));
     const auto asked = std::chrono::steady_clock::now();
