@@ -104,6 +104,8 @@ public:
     /// For the rest of the scene nothing is scheduled: the game is over, and what the chat still shows
     /// under the cover is not the player's to be called back to.
     void StopCallingBack() { _callingBack = false; }
+    /// At launch, once the saved chat is taken up: asks again for the cancels that a kill may have taken.
+    void CancelAgainAtLaunch() const;
     /// A reminder that counts against the day's allowance.
     void SendNotifications(int id, std::string_view text, Delay delay);
     void SendCustomNotifications(int id, std::string_view text, Delay delay) const;

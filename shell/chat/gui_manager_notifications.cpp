@@ -70,6 +70,22 @@ void GUIManager::cancelLineNotification() const {
     NotificationControllerAndroid::CancelNotification(kLineNotification);
 }
 
+/// A chosen reply asks for its reminders' cancels in the frame that saves it, and they reach the disk a
+/// moment later, so a chat that is taken up waiting on no reply asks for them again, which costs nothing
+/// where they are gone. Replies still on offer are reminded of anew when they are shown.
+void GUIManager::CancelAgainAtLaunch() const {
+    if (dialogues.empty() || !dialogues.front()->link) {
+        // Only the cancel itself: the day's bookkeeping and the debug texts were saved with the reply.
+        const auto cancel = [](const auto& reminders) {
+            for (const Reminder& reminder : reminders) {
+                NotificationControllerAndroid::CancelNotification(reminder.id);
+            }
+        };
+        cancel(kReplyReminders);
+        cancel(kUncappedReplyReminders);
+    }
+}
+
 void GUIManager::remindOfUnreadLine(const Dialog& dialog) {
     const auto left = std::chrono::duration_cast<Delay>(dialog.DueTime() - now());
     const bool announcesItself = std::any_of(dialog.pseudoCodes.begin(), dialog.pseudoCodes.end(),

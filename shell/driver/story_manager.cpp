@@ -65,6 +65,7 @@ void StoryManager::PickStory(int index) {
     }
     if (!chosenDuringPlay) {
         changeMusic(engine::ToLower(Prefs().GetString(keys::kMusic)));
+        guiManager->CancelAgainAtLaunch();
     }
     onLoadDialogues.Raise();
     guiManager->SetPopup();

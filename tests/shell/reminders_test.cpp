@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/notify/schedule.h"
 #include "engine/ui/widgets.h"
@@ -72,6 +73,26 @@ protected:
     /// What has reached the disk.
     engine::NotificationSchedule Schedule() const { return engine::NotificationSchedule(Folder()); }
     std::filesystem::path Folder() const { return settings.dataFolder / "notifications"; }
+    /// The ids that have reached the disk, in order.
+    std::vector<int> OnDisk() const {
+        std::vector<int> ids;
+        for (const auto& entry : Schedule().Pending()) {
+            ids.push_back(entry.id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    /// Holds the folder's lock, as a notifier reading it does, so that what the game asks stays unwritten
+    /// until the holder is killed. It says "Held" once it holds it.
+    support::ChildProcess HoldTheFolder() const {
+        return support::ChildProcess::Fork([this] {
+            const engine::posix::Descriptor held = engine::posix::Lock(Folder() / "schedule.lock");
+            std::puts("Held");
+            std::fflush(stdout);
+            std::this_thread::sleep_for(30s);
+        });
+    }
 };
 
 TEST_F(Reminders, WaitingRepliesCallThePlayerBackWithinADailyAllowance) {
@@ -110,13 +131,7 @@ TEST_F(Reminders, ALineWithItsOwnNotificationTakesItBackWhenItIsRead) {
 TEST_F(Reminders, ALineTimedJustBeforeAKillStillCallsThePlayerBack) {
     Replies();
     ASSERT_TRUE(support::Eventually([this] { return Schedule().Pending().size() == 5; }));
-    // Holds the folder's lock, as a notifier reading it does, so that what the game asks stays unwritten.
-    auto holder = support::ChildProcess::Fork([this] {
-        const engine::posix::Descriptor held = engine::posix::Lock(Folder() / "schedule.lock");
-        std::puts("Held");
-        std::fflush(stdout);
-        std::this_thread::sleep_for(30s);
-    });
+    auto holder = HoldTheFolder();
     ASSERT_EQ(holder.FirstLine(), "Held");
 
     Choose("Announced");
@@ -137,6 +152,25 @@ TEST_F(Reminders, ALineTimedJustBeforeAKillStillCallsThePlayerBack) {
     }
     EXPECT_EQ(onDisk.at(30).text, "Sam, you there?");
     EXPECT_LT(abs(onDisk.at(30).fireTime - asked), 1s);
+}
+
+TEST_F(Reminders, AReplyChosenJustBeforeAKillLeavesNoCallToReply) {
+    Replies();
+    ASSERT_TRUE(support::Eventually([this] { return OnDisk() == std::vector{2, 12, 22, 32, 42}; }));
+    auto holder = HoldTheFolder();
+    ASSERT_EQ(holder.FirstLine(), "Held");
+
+    Choose("Announced");
+    Frame();
+    ASSERT_EQ(game().notifications.Status(42), engine::NotificationStatus::Unknown);
+    ASSERT_TRUE(exists(Folder() / "42.pending"));
+    // The save holds the reply; the cancels of its reminders are lost with the game.
+    Quit();
+    holder.Kill();
+    Continue();
+    ASSERT_TRUE(support::Eventually([this] { return OnDisk() == std::vector{30}; }))
+        << testing::PrintToString(OnDisk());
+    EXPECT_EQ(Schedule().Pending().front().notification.text, "Sam, you there?");
 }
 
 TEST_F(Reminders, ARestartAsksForALinesOwnNotificationOnlyAsItWasFirstAskedFor) {
