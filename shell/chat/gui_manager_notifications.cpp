@@ -70,12 +70,16 @@ void GUIManager::cancelLineNotification() const {
     NotificationControllerAndroid::CancelNotification(kLineNotification);
 }
 
-/// A chosen reply asks for its reminders' cancels in the frame that saves it, and they reach the disk a
-/// moment later, so a chat that is taken up waiting on no reply asks for them again, which costs nothing
-/// where they are gone. Replies still on offer are reminded of anew when they are shown.
+/// A chosen reply asks for the cancels of its reminders, and a line that is read for the cancel of its own
+/// notification, in the frame that saves them, and the cancels reach the disk a moment later. So a chat
+/// that is taken up waiting on no reply asks for the first again, and one whose next line does not
+/// announce itself for the second, which costs nothing where they are gone. Replies still on offer are
+/// reminded of anew when they are shown, and a line that announces itself asks for its notification again as
+/// it is timed.
 void GUIManager::CancelAgainAtLaunch() const {
-    if (dialogues.empty() || !dialogues.front()->link) {
-        // Only the cancel itself: the day's bookkeeping and the debug texts were saved with the reply.
+    const Dialog* const next = dialogues.empty() ? nullptr : dialogues.front().get();
+    // Only the cancels themselves: the day's bookkeeping and the debug texts were saved with them.
+    if (!next || !next->link) {
         const auto cancel = [](const auto& reminders) {
             for (const Reminder& reminder : reminders) {
                 NotificationControllerAndroid::CancelNotification(reminder.id);
@@ -83,6 +87,9 @@ void GUIManager::CancelAgainAtLaunch() const {
         };
         cancel(kReplyReminders);
         cancel(kUncappedReplyReminders);
+    }
+    if (!next || !next->customNot) {
+        NotificationControllerAndroid::CancelNotification(kLineNotification);
     }
 }
 

@@ -173,6 +173,27 @@ TEST_F(Reminders, AReplyChosenJustBeforeAKillLeavesNoCallToReply) {
     EXPECT_EQ(Schedule().Pending().front().notification.text, "Sam, you there?");
 }
 
+TEST_F(Reminders, ALineReadJustBeforeAKillNoLongerAnnouncesItself) {
+    Choose("Announced");
+    ASSERT_TRUE(support::Eventually([this] { return OnDisk() == std::vector{30}; }));
+    Quit();
+    // Held from the launch on, so that nothing this run of the game asks is written.
+    auto holder = HoldTheFolder();
+    ASSERT_EQ(holder.FirstLine(), "Held");
+    Continue();
+    SkipAhead();
+    ASSERT_THAT(Bubbles(), testing::Contains("Back."));
+    ASSERT_EQ(game().notifications.Status(30), engine::NotificationStatus::Unknown);
+    // The save holds the line as read; the cancel of its notification is lost with the game.
+    Quit();
+    holder.Kill();
+    Continue();
+    Replies();
+    // Written in the order asked, after whatever the launch asked.
+    ASSERT_TRUE(support::Eventually([this] { return exists(Folder() / "42.pending"); }));
+    EXPECT_THAT(OnDisk(), testing::Not(testing::Contains(30)));
+}
+
 TEST_F(Reminders, ARestartAsksForALinesOwnNotificationOnlyAsItWasFirstAskedFor) {
     Choose("Announced");
     const auto asked = game().notifications.Pending().at(30).fireTime;
