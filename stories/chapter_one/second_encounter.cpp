@@ -159,12 +159,14 @@ Scene SecondEncounter() {
             Reply("State your name, test subject. You are a male, I assume.", "Christina's Name B #2"),
         }},
 
+        // In either name passage, where Sam owned to being an alien she weighs that claim, rather than think of aliens herself.
         {232, "Christina's Name C", {
             Line("Christina: Christina. It's Christina. Weird, I've never had to tell anyone that."),
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
             Line("Christina: Because nothing you told me last time added up, and here I am talking to you anyway."),
-            Line("Christina: No other bunker has made a sound in a century. Honestly, I'd sooner believe in an alien than a neighbor."),
+            Line("Christina: No other bunker has made a sound in a century. Honestly, I'd sooner believe in an alien than a neighbor.@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("Christina: You said you were an alien. I thought it was a cruel joke, but no bunker's made a sound in a century.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
@@ -180,7 +182,8 @@ Scene SecondEncounter() {
             Line("Christina: My name is Christina. Use it."),
             Directive("@wait(4Sec)@"),
             Line("Christina: Now who are you really? Nothing you said last time held up, and I'm still here, so you owe me."),
-            Line("Christina: Nobody's heard from another bunker in the better part of a century. An alien would honestly be easier to swallow."),
+            Line("Christina: Nobody's heard from another bunker in the better part of a century. An alien would honestly be easier to swallow.@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("Christina: You told me alien. Nobody's heard from another bunker in a century, so maybe that wasn't a joke.@if(PathContains=Denied Test B2)then(Show)@"),
             Directive("@wait(5Sec)@"),
             Line("Christina: I'm not going to hang up again."),
             Line("Christina: Just please tell me the truth."),

@@ -74,7 +74,7 @@ TEST_F(ChapterText, NothingIsMissing) {
     // clang-format off
     EXPECT_EQ(totals["EpOneFinal"], (Totals{
         {"passages", 340}, {"links", 740}, {"directives", 381}, {"blanks", 24},
-        {"Christina", 427}, {"SID", 285}, {"System", 173},
+        {"Christina", 429}, {"SID", 285}, {"System", 173},
         {"HI-CLEM", 158}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{

@@ -75,6 +75,9 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         // Where Sam told her of another world she set no test, and where she set one Sam told no such truth.
         {"Encounter 2-Begin", "", {"denied test b2"}, "> So whatever I failed back there is past."},
         {"Encounter 2-Begin", "", {"quiz failed"}, "> I told it the truth"},
+        // Where Sam owned to being an alien, alien is no new idea of hers.
+        {"Christina's Name C", "", {"denied test b2"}, "sooner believe in an alien"},
+        {"Christina's Name C #2", "", {"denied test b2"}, "easier to swallow"},
         // Both questions that lead back here are answered, so she has asked this once already.
         {"Clem Question Loop",
          "",
