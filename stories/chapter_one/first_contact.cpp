@@ -256,9 +256,8 @@ Scene FirstContact() {
             Reply("Enough of this quiz. I only want to know your name.", "Unsure B"),
         }},
 
-        // Sam has just begged for her name, and may beg again.
         {211, "Unsure A", {
-            Line("Christina: It's... no. Wait. I almost typed it. One more please and I probably would."),
+            Line("Christina: It's... no. Wait. I almost typed it."),
             Line("Christina: I'm sorry. I can't risk trusting you. Mom would never let me hear the end of it."),
             Line("Christina: They were simple questions. I picked simple ones on purpose.@set(Trust=3)@"),
             Reply("Please, tell me your name.", "Quiz Failed"),
