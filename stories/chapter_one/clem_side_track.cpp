@@ -102,16 +102,18 @@ Scene ClemSideTrack() {
             Line("HI-CLEM: Your vibration has sunk too low. I cannot reach down so far."),
             Line("HI-CLEM: Your conduct has worried me for some time, and several other Hierarchs, who are less patient."),
             Line("HI-CLEM: Complaint spreads from mouth to mouth. You have become poison to your siblings."),
-            Reply("Clementine?", "Clem Side Track GO"),
+            Reply("Clementine?", "Clem Side Track GO", "@set(CalledClem=1)@"),
             Blank(),
             Reply("I don't understand.", "Clem Side Track GO"),
         }},
 
         // All three roads to the game over meet here (defiance, high Suspicion, unfinished work), so she
         // names no offense. On the last two Sam may already have pleaded to explain: then she answers that plea,
-        // and Sam's last words are another. The name differs from the one above only by its capital T.
+        // and Sam's last words are another. On the first Sam may only have called her by name, and she answers
+        // that. The name differs from the one above only by its capital T.
         {33, "Clem Side Track GO", {
-            Line("HI-CLEM: You understand more than you ever let me see, Sam. I am so sorry.@if(Plea=1)then(Hide)@"),
+            Line("HI-CLEM: You understand more than you ever let me see, Sam. I am so sorry.@if(Plea=0)##if(CalledClem=0)then(Show)@"),
+            Line("HI-CLEM: Yes, Sam. It is still your Clementine, and I am so sorry.@if(CalledClem=1)then(Show)@"),
             Line("HI-CLEM: I know you can, dear. I have heard all your explanations. I am sorry this one comes too late.@if(Plea=1)then(Show)@"),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
             Reply("Clementine, I can explain.", "Back to very Beginning", "@if(Plea=1)then(Hide)@"),

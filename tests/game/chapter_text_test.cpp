@@ -73,9 +73,9 @@ TEST_F(ChapterText, NothingIsMissing) {
     });
     // clang-format off
     EXPECT_EQ(totals["EpOneFinal"], (Totals{
-        {"passages", 340}, {"links", 740}, {"directives", 381}, {"blanks", 24},
+        {"passages", 340}, {"links", 740}, {"directives", 382}, {"blanks", 24},
         {"Christina", 429}, {"SID", 285}, {"System", 173},
-        {"HI-CLEM", 158}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
+        {"HI-CLEM", 159}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{
         {"passages", 344}, {"links", 793}, {"directives", 1038}, {"blanks", 10},

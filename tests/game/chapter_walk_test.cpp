@@ -72,6 +72,8 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
     const std::vector<LineOffTheRoad> cases = {
         // Sam has just pleaded to explain.
         {"Clem Side Track GO", "Clementine, you know I can explain.", {}, "> Clementine, I can explain."},
+        // Sam has only called her by name, and said nothing of understanding.
+        {"Clem Side Track GO", "Clementine?", {}, "You understand more than"},
         // Where Sam told her of another world she set no test, and where she set one Sam told no such truth.
         {"Encounter 2-Begin", "", {"denied test b2"}, "> So whatever I failed back there is past."},
         {"Encounter 2-Begin", "", {"quiz failed"}, "> I told it the truth"},
