@@ -46,7 +46,7 @@ Scene ClemSideTrack() {
 
         // The second reply is fatal.
         {31, "Clem Side track A", {
-            Line("SID: Not precisely. Location =Inaccessible."),
+            Line("SID: Signal Location =Inaccessible."),
             Line("SID: But there is a terminal at the far end. I could try to establish communication with it, if you--"),
             Line("System: Hierarch Message =Incoming"),
             Directive("@music(HiTrack)@"),
