@@ -21,7 +21,7 @@ Scene SidInstallation() {
             Reply("To the warehouse, then. Before Clementine's package, I must see SID for myself.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Show)@"),
             Blank(),
             Reply("SID, my A.I., had one night to finish its update. If that failed, it will not see tonight.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Hide)@"),
-            Reply("Whatever Daniels meant can keep. SID comes first; it has sat alone on a recycled server all night.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Show)@"),
+            Reply("SID has spent all night on a recycled server. The first words it reads this morning should be mine.", "Accessing Warehouse", "@if(PathContains=Assignments AI)then(Show)@"),
         }},
 
         {17, "Accessing Warehouse", {
