@@ -231,7 +231,7 @@ Scene SecondEncounter() {
         }},
 
         {248, "Truth #2", {
-            Line("Christina: Wait. Could you just mean the surface? Did people make it up there, with towns?"),
+            Line("Christina: Could you just mean the surface? Did people make it up there, with towns?"),
             Reply("No. I am sorry. I can tell you hoped so.", "Truth #3"),
             Reply("No. You asked and I answered. Believe it or do not.", "Truth #3"),
         }},
