@@ -265,7 +265,7 @@ Scene ArmoryAndExit() {
         }},
 
         {300, "Calm Christina Down END", {
-            Line("Christina: I'm breathing. It isn't helping. Sorry, and thank you for the door and the armory. But this plan is stupid."),
+            Line("Christina: I'm breathing, just too fast. Sorry, and thanks for the door and the armory. But this plan is stupid."),
             Reply("It may be. Trust me a little longer, and breathe.", "Breathe Christina"),
             Reply("Stop. Be still, and take control of your Frequency.", "Breathe Christina"),
         }},
