@@ -114,7 +114,7 @@ Scene ClemSideTrack() {
         {33, "Clem Side Track GO", {
             Line("HI-CLEM: You understand more than you ever let me see, Sam. I am so sorry.@if(Plea=0)##if(CalledClem=0)then(Show)@"),
             Line("HI-CLEM: Yes, Sam. It is still your Clementine, and I am so sorry.@if(CalledClem=1)then(Show)@"),
-            Line("HI-CLEM: I know you can, dear. I have heard all your explanations. I am sorry this one comes too late.@if(Plea=1)then(Show)@"),
+            Line("HI-CLEM: I know you can, Sam. I have heard all your explanations. I am sorry this one comes too late.@if(Plea=1)then(Show)@"),
             Line("HI-CLEM: The decision is made, and I cannot turn from it. May your recycling be quick, and the next life find you pure."),
             Reply("Clementine, I can explain.", "Back to very Beginning", "@if(Plea=1)then(Hide)@"),
             Reply("It is not too late. Hear me, Clementine.", "Back to very Beginning", "@if(Plea=1)then(Show)@"),
