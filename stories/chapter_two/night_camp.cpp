@@ -201,7 +201,7 @@ Scene NightCamp() {
             Line("Christina: Your story. The bunker, all of it. You got my questions right, but it's like a floor tile that won't lie flat. I keep stepping on it.@if(ElysiumSam=1)then(Show)@"),
             Line("Christina: That Hierarch who interrupted you, for a start. Is that some kind of alien president? You know the president?@if(AlienProof=1)then(Show)@"),
             Line("Christina: I mean, an alien. Of everyone who could have picked up. Are you really, actually an alien?@if(AlienSam=1)##if(AlienProof<1)then(Show)@"),
-            Line("Christina: Of everyone who could have picked up, I got someone who knows the president. Are you really, actually an alien?@if(AlienSam=1)##if(AlienProof=1)then(Show)@"),
+            Line("Christina: And you. Are you really, actually an alien?@if(AlienSam=1)##if(AlienProof=1)then(Show)@"),
             Reply("I passed your test. Why do you not believe me now?", "PreChristina Suspicious of ElysiumSam", "@if(ElysiumSam=1)then(Show)@"),
             Reply("Are you questioning me?", "PreChristina Suspicious of ElysiumSam", "@if(ElysiumSam=1)then(Show)@"),
             Reply("After all of today, you do not believe me?", "Christina Suspicious of AlienSam", "@if(AlienSam=1)then(Show)@"),

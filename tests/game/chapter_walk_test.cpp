@@ -157,7 +157,8 @@ TEST(ChapterWalk, ALineSpeaksOnlyOfWhatItsRoadHasMet) {
          AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
         {"Camping 3 B", unless(passed("stick throw")),
          AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
-        {"Christina questions Sam", holds("alienproof"), Not(HasSubstr("I mean"))},
+        {"Christina questions Sam", holds("alienproof"),
+         AllOf(Not(HasSubstr("I mean")), Not(HasSubstr("knows the president")))},
         {"SID Mutated Life A", passed("keep moving"), Not(HasSubstr("Fervent"))},
     };
     Walk walk;
