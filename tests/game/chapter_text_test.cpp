@@ -79,7 +79,7 @@ TEST_F(ChapterText, NothingIsMissing) {
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{
         {"passages", 344}, {"links", 793}, {"directives", 1038}, {"blanks", 10},
-        {"Christina", 1248}, {"SID", 108}, {"System", 5}, {"HI-CLEM", 67}}));
+        {"Christina", 1246}, {"SID", 108}, {"System", 5}, {"HI-CLEM", 67}}));
     // clang-format on
 }
 

@@ -152,11 +152,11 @@ TEST(ChapterWalk, ALineSpeaksOnlyOfWhatItsRoadHasMet) {
         {"Coming back ", by("I suppose so, yes."), AllOf(HasSubstr("shrug"), Not(HasSubstr("feed me")))},
         {"Coming back ", unless(by("I suppose so, yes.")),
          AllOf(HasSubstr("feed me"), Not(HasSubstr("shrug")))},
-        // On the cliff road she met no deer, only its prints at the cave.
+        // On the cliff road she met no deer, only its prints at the cave, told once as she arrives.
         {"Camping 3", unless(passed("stick throw")),
-         AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
+         AllOf(Not(HasSubstr("thinking about")), Not(HasSubstr("hoofprints")))},
         {"Camping 3 B", unless(passed("stick throw")),
-         AllOf(Not(HasSubstr("thinking about")), HasSubstr("hoofprints"))},
+         AllOf(Not(HasSubstr("thinking about")), Not(HasSubstr("hoofprints")))},
         {"Christina questions Sam", holds("alienproof"),
          AllOf(Not(HasSubstr("I mean")), Not(HasSubstr("knows the president")))},
         {"SID Mutated Life A", passed("keep moving"), Not(HasSubstr("Fervent"))},
