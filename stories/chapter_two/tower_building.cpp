@@ -99,7 +99,7 @@ Scene TowerBuilding() {
             Reply("Could the kid have had a hand in it?", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("You must suspect the kid. He watched a killing unmoved.", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("Could the killbot have shot her?", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
-            Reply("Perhaps the killbot hit her and she crawled in here.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
+            Reply("If the killbot hit her, she still had the strength to get in here.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
         }},
 
         {17, "Mom's Stuff B", {
@@ -116,7 +116,7 @@ Scene TowerBuilding() {
             Reply("Do you think the kid is to blame?", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("Save your anger for the kid. This is his work.", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("Was it the killbot that shot her?", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
-            Reply("The killbot may have wounded her, and she crept inside.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
+            Reply("A wounded person seeks cover. She may have crept in here, away from the killbot.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
         }},
 
         // As in "Moms Stuff": the killers after the ridge, the killbot once she has named it.
