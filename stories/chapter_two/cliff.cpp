@@ -127,7 +127,7 @@ Scene Cliff() {
             Directive("@wait(3sec)@"),
             Line("Christina: Sam? I should be happy, and I was for a minute. But something about it is bothering me."),
             Reply("About what, exactly?", "rest2"),
-            Reply("Are you unwell? Were you injured?", "rest2"),
+            Reply("Are you unwell? Were you injured?", "rest2", "@set(AskedHurt=1)@"),
             Reply("Tell me what is troubling you.", "rest2"),
         }},
 
@@ -138,11 +138,13 @@ Scene Cliff() {
             Directive("@wait(3sec)@"),
             Line("Christina: Sam? I should be happy, and I was for a minute. But something about it is bothering me."),
             Reply("About what, exactly?", "rest2"),
-            Reply("Are you unwell? Were you injured?", "rest2"),
+            Reply("Are you unwell? Were you injured?", "rest2", "@set(AskedHurt=1)@"),
             Reply("Tell me what is troubling you.", "rest2"),
         }},
 
+        // AskedHurt is 1 when Sam has asked whether she is hurt, which his other two replies never asked.
         {238, "rest2", {
+            Line("Christina: No, nothing's broken. It's not me.@if(AskedHurt=1)then(Show)@"),
             Line("Christina: It's that thing. It cried the whole way down, and I feel sorry for it."),
             Line("Christina: It didn't hate me. It woke up hungry and I was walking by."),
             Line("Christina: A hundred years ago its family probably ate leaves and minded its own business. We're the ones who did that to it."),

@@ -152,6 +152,9 @@ TEST(ChapterWalk, ALineSpeaksOnlyOfWhatItsRoadHasMet) {
         {"Coming back ", by("I suppose so, yes."), AllOf(HasSubstr("shrug"), Not(HasSubstr("feed me")))},
         {"Coming back ", unless(by("I suppose so, yes.")),
          AllOf(HasSubstr("feed me"), Not(HasSubstr("shrug")))},
+        // Only the question about her health has her say that nothing is broken.
+        {"rest2", by("Are you unwell? Were you injured?"), HasSubstr("nothing's broken")},
+        {"rest2", unless(by("Are you unwell? Were you injured?")), Not(HasSubstr("nothing's broken"))},
         // On the cliff road she met no deer, only its prints at the cave, told once as she arrives.
         {"Camping 3", unless(passed("stick throw")),
          AllOf(Not(HasSubstr("thinking about")), Not(HasSubstr("hoofprints")))},
