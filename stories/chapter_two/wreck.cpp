@@ -159,7 +159,7 @@ Scene Wreck() {
         {53, "No Hatch", {
             Line("Christina: Absolutely not. It's still ticking, Sam. Dead things don't tick.@set(NoKillbot=1)##sfx(KeySFX)@"),
             Line("Christina: Let's do literally anything else.@if(PathContains=No Gas Generator)then(Hide)@"),
-            Line("Christina: If there's gas in there, the generator can go without. Let's do literally anything else.@if(PathContains=No Gas Generator)then(Show)@"),
+            Line("Christina: The generator can stay dead. Let's do literally anything else.@if(PathContains=No Gas Generator)then(Show)@"),
             Reply("Then the ridge. Nothing up there ticks.", "Walk Ridge 1st Visit", "@if(Town=1)then(Hide)##set(Steps=1)@"),
             Reply("Search the building instead.", "First Building Visit", "@if(PathContains=Blood)then(Hide)@set(Steps=1)@"),
             Reply("Then make for the town.", "Leave Area", "@if(Town=1)then(Show)##set(Steps=1)@"),
