@@ -153,8 +153,8 @@ Scene EndOfDay() {
         {221, "Coming back ", {
             Line("HI-CLEM: Do not feed me what you think I wish to hear, Sam. Your attitude today has been noticed, and by colder eyes than mine.@if(Suspicion>4)##if(Offhand<1)then(Show)@"),
             Line("HI-CLEM: Do not feed me what you think I wish to hear, child. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)##if(Offhand<1)then(Show)@"),
-            Line("HI-CLEM: Do not shrug a yes at me because you think I wish to hear one. Your attitude today has been noticed, Sam, and by colder eyes than mine.@if(Suspicion>4)##if(Offhand=1)then(Show)@"),
-            Line("HI-CLEM: Do not shrug a yes at me because you think I wish to hear one, child. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)##if(Offhand=1)then(Show)@"),
+            Line("HI-CLEM: Do not shrug at worthiness, Sam. It is not a thing one supposes. Your attitude today has been noticed, and by colder eyes than mine.@if(Suspicion>4)##if(Offhand=1)then(Show)@"),
+            Line("HI-CLEM: Do not shrug at worthiness, child. It is not a thing one supposes. All I ask is that you be aligned again by sunrise.@if(Suspicion<5)##if(Offhand=1)then(Show)@"),
             Directive("@set(Steps=3)@"),
             Directive("@wait(4Sec)@"),
             Line("HI-CLEM: Am I clear?"),
