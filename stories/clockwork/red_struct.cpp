@@ -205,14 +205,14 @@ StoryThread Clockwork::NotADog() {
     co_yield Line("Mowgli turns its rage on you.");
     vars.bond += 1;
     co_yield lineBreak();
-    co_yield Words(R"(")", Em("She"), " ", R"(is not a dog," she says. "And )", Em("this"), R"(", )");
+    co_yield Words(R"(")", Em("She"), " ", R"(is not a dog", she says. "And )", Em("this"), R"(", )");
     if (vars.rifle == "mine") {
-        co_yield Paragraph(R"(she adds, grabbing your gun arm and shaking it, "is )", Em("HER"), " ",
+        co_yield Paragraph(R"(she adds, grabbing your gun arm, shaking it, "is )", Em("HER"), " ",
                            R"(rifle.")");
         co_yield Words("Mowgli stalks off into the building. ", Link("You follow.", "Inside the Building"));
         co_return;
     }
-    co_yield Paragraph(R"(she adds, holding it up to you, "is )", Em("her"), " ",
+    co_yield Paragraph(R"(she adds, lifting it to you, "is )", Em("her"), " ",
                        R"(rifle." She gathers it back in and hugs it to her chest.)");
     co_yield Line("You nod. You understand.");
     if (vars.rifle == "hers+") {

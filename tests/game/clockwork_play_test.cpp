@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                  testing::Eq("Narrator: Do you disembark or stand and fight or wake up the drillworms?"),
                  {}},
         Sentence{"She is not a dog",
-                 AllOf(StartsWith(R"(Narrator: "She is not a dog," she says. "And this", she adds, )"),
+                 AllOf(StartsWith(R"(Narrator: "She is not a dog", she says. "And this", she adds, )"),
                        testing::ContainsRegex(R"((HER|her) rifle\.")")),
                  {}},
         Sentence{"Wait Floor", HasSubstr("the shockwave slams into you"), {"Another struct."}}));
