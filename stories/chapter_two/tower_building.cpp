@@ -116,7 +116,7 @@ Scene TowerBuilding() {
             Reply("Do you think the kid is to blame?", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("Save your anger for the kid. This is his work.", "Kids Fault", "@if(Kid=1)then(Show)@"),
             Reply("Was it the killbot that shot her?", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
-            Reply("A wounded person seeks cover. She may have crept in here, away from the killbot.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
+            Reply("Perhaps the killbot wounded her, and she crept in here afterward.", "Killbot Fault", "@if(PathContains=First Wreck Visit)then(Show)@"),
         }},
 
         // As in "Moms Stuff": the killers after the ridge, the killbot once she has named it.
