@@ -51,16 +51,20 @@ Scene EveningEndings() {
             Reply("You are a device. One can no more exploit you than a wrench.", "SID Discuss Sacrifice A"),
         }},
 
+        // Hurried on, she never said what sacrifice means to her; Sam has only what she did.
         {305, "SID Discuss Sacrifice A", {
             Line("SID: Answer =Recorded. I expect I will reread it."),
             Reply("She gives up everything for her mother. It is very like the sacrifice the Hierarchs preach.", "Begin Clem end day"),
-            Reply("To return to Christina. Have you noticed what sacrifice means to her?", "Begin Clem end day"),
+            Reply("To return to Christina. Have you noticed what sacrifice means to her?", "Begin Clem end day", "@if(PathContains=keep moving)then(Hide)@"),
+            Reply("To return to Christina. We left that deer to its fate. Would she call that a sacrifice?", "Begin Clem end day", "@if(PathContains=keep moving)then(Show)@"),
         }},
 
         {304, "SID Points out Similarities A2", {
             Line("SID: I have compared her world with ours. Common Foundation =Sacrifice."),
-            Reply("True. Yet we are taught to kneel to it, and she does not.", "Begin Clem end day"),
-            Reply("Yes. But have you noticed that she means something else by it?", "Begin Clem end day"),
+            Reply("True. Yet we are taught to kneel to it, and she does not.", "Begin Clem end day", "@if(PathContains=keep moving)then(Hide)@"),
+            Reply("Yes. But have you noticed that she means something else by it?", "Begin Clem end day", "@if(PathContains=keep moving)then(Hide)@"),
+            Reply("True. I wonder what she would make of the Hierarchs' teaching on it.", "Begin Clem end day", "@if(PathContains=keep moving)then(Show)@"),
+            Reply("Perhaps. Yet she has never once spoken the word to me.", "Begin Clem end day", "@if(PathContains=keep moving)then(Show)@"),
         }},
 
         // After she has escaped from the log without shooting the deer.

@@ -78,7 +78,7 @@ TEST_F(ChapterText, NothingIsMissing) {
         {"HI-CLEM", 159}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{
-        {"passages", 344}, {"links", 793}, {"directives", 1040}, {"blanks", 10},
+        {"passages", 344}, {"links", 796}, {"directives", 1046}, {"blanks", 10},
         {"Christina", 1247}, {"SID", 108}, {"System", 5}, {"HI-CLEM", 67}}));
     // clang-format on
 }

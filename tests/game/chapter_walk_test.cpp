@@ -163,6 +163,10 @@ TEST(ChapterWalk, ALineSpeaksOnlyOfWhatItsRoadHasMet) {
         {"Christina questions Sam", holds("alienproof"),
          AllOf(Not(HasSubstr("I mean")), Not(HasSubstr("knows the president")))},
         {"SID Mutated Life A", passed("keep moving"), Not(HasSubstr("Fervent"))},
+        // Hurried past the deer, she never gave her view of sacrifice, so Sam cannot speak of it.
+        {"SID Points out Similarities A2", passed("keep moving"),
+         AllOf(Not(HasSubstr("kneel")), Not(HasSubstr("something else by it")))},
+        {"SID Discuss Sacrifice A", passed("keep moving"), Not(HasSubstr("what sacrifice means to her"))},
     };
     Walk walk;
     Walk::Names passages;
