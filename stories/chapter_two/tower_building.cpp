@@ -425,7 +425,7 @@ Scene TowerBuilding() {
             Line("Christina: I'm yanking the cord and all it does is cough. I think it's out of gas."),
             Line("Christina: Which is maddening, because if this ran, the terminal would too."),
             Line("Christina: That wreck outside might have some in it. I'd need something to siphon it out with.@if(PathContains=First Wreck Visit)then(Hide)@ "),
-            Line("Christina: We have to at least try. There could be something about Mom on there.@if(PathContains=No Hatch)then(Hide)@"),
+            Line("Christina: I have to get into that terminal. There could be something about Mom on there.@if(PathContains=No Hatch)then(Hide)@"),
             Line("Christina: The killbot! It had that whole tank of gas behind the hatch.@if(GasTank=1)then(Show)@"),
             Line("Christina: If there's gas anywhere up here, it's in that killbot, and I'm not going back to it. So I need some other way to feed this thing.@if(NoKillbot=1)then(Show)@"),
             Reply("Do you see anything else in there?", "Other Room"),
