@@ -82,8 +82,12 @@ Notifications::~Notifications() {
         return _writer->queue.empty() && !_writer->resume && !_writer->busy;
     });
     if (!written) {
-        LogWarning("Gave up " + std::to_string(_writer->queue.size()) +
-                   " changes to the notifications, which the disk did not take in time");
+        // Only what is still queued is given up; the change in hand is finished by its thread.
+        LogWarning(_writer->queue.empty()
+                       ? std::string("Left a change to the notifications to be finished after closing, which "
+                                     "the disk did not take in time")
+                       : "Gave up " + std::to_string(_writer->queue.size()) +
+                             " changes to the notifications, which the disk did not take in time");
         _writer->queue.clear();
         _writer->resume = false;
     }

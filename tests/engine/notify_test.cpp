@@ -274,9 +274,25 @@ TEST_F(Notifying, AStalledDiskHoldsUpClosingNoLongerThanItsPatience) {
     const auto closing = std::chrono::steady_clock::now();
     game.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - closing, kPatienceAtClosing + kMargin);
+    // The change under way is not among those given up.
     EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("Gave up 1 changes")));
 
     // The write under way is finished once the disk lets it, by a thread that outlived its object.
+    holder.Kill();
+    EXPECT_TRUE(Eventually([this] { return exists(schedule / "2.pending"); }));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(2)));
+}
+
+TEST_F(Notifying, ClosingWithOnlyAChangeUnderWayGivesNoneUp) {
+    Undelivered(1, In(48h, "Later"));
+    auto holder = HoldTheFolder();
+    ASSERT_EQ(holder.FirstLine(), "Held");
+
+    auto game = std::make_optional<Notifications>(schedule, std::filesystem::path());
+    game->Schedule(2, In(48h, "Under way"));
+    game.reset();
+    EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("Left a change to the notifications to be finished")));
+
     holder.Kill();
     EXPECT_TRUE(Eventually([this] { return exists(schedule / "2.pending"); }));
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(2)));
