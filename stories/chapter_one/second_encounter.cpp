@@ -149,10 +149,12 @@ Scene SecondEncounter() {
             Reply("State your name, test subject. You are a male, I assume.", "Christina's Name C #2"),
         }},
 
-        // Sam may never have claimed to be an alien, so she gets there by herself.
+        // Where Sam refused or failed her questions she gets to alien by herself; where Sam owned to it, she comes
+        // round to Sam's word.
         {237, "Sam Alien", {
             Line("SID: \"I keep trying to think about something else and it's not working.\""),
-            Line("SID: \"There's nobody left on this planet who could have sent those messages. So that leaves off this planet.\""),
+            Line("SID: \"There's nobody left on this planet who could have sent those messages. So that leaves off this planet.\"@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("SID: \"You said you were an alien. Nobody left on this planet could have sent those messages, so maybe you are.\"@if(PathContains=Denied Test B2)then(Show)@"),
             Line("SID: \"An alien wrote to me. An ALIEN. To ME. I haven't even brushed my hair.\""),
             Line("SID: \"Write back? Please? I come in peace.\""),
             Reply("I am listening. What are you called?", "Christina's Name B"),
@@ -191,11 +193,13 @@ Scene SecondEncounter() {
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
         }},
 
+        // Where Sam owned to being an alien, she is sorry for hanging up on it rather than for her own excitement.
         {238, "Christina's Name B", {
             Line("Christina: You answered! Hi. Hello. Greetings?"),
             Line("Christina: I'm Christina. Human. Of Earth, or under it anyway."),
             Line("Christina: And you're Sam, right? That's what it says over your messages."),
-            Line("Christina: Okay, I got a little carried away before. I know how it sounded."),
+            Line("Christina: Okay, I got a little carried away before. I know how it sounded.@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("Christina: Sorry I hung up on you last time. I thought you were making fun of me about my mom.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: So tell me who you really are. Please. No guessing games, just you."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
             Reply("The truth would be wasted on so primitive a creature.", "Tell the Truth B"),
@@ -210,7 +214,8 @@ Scene SecondEncounter() {
             Directive("@wait(3Sec)@"),
             Line("Christina: I'm Christina."),
             Directive("@wait(5Sec)@"),
-            Line("Christina: And I got kind of carried away with the alien stuff, so let me just ask."),
+            Line("Christina: And I got kind of carried away with the alien stuff, so let me just ask.@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("Christina: And I'm sorry I hung up when you said alien. I thought you were laughing at me.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: Who are you, really?"),
             Line("Christina: The truth, please. Even if it's boring. Even if it's bad."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),
