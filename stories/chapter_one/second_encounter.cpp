@@ -162,6 +162,7 @@ Scene SecondEncounter() {
         }},
 
         // In either name passage, where Sam owned to being an alien she weighs that claim, rather than think of aliens herself.
+        // There, in the second, she does not first say that nothing Sam said held up.
         {232, "Christina's Name C", {
             Line("Christina: Christina. It's Christina. Weird, I've never had to tell anyone that."),
             Directive("@wait(4Sec)@"),
@@ -183,7 +184,8 @@ Scene SecondEncounter() {
             Directive("@wait(3Sec)@"),
             Line("Christina: My name is Christina. Use it."),
             Directive("@wait(4Sec)@"),
-            Line("Christina: Now who are you really? Nothing you said last time held up, and I'm still here, so you owe me."),
+            Line("Christina: Now who are you really? Nothing you said last time held up, and I'm still here, so you owe me.@if(PathContains=Denied Test B2)then(Hide)@"),
+            Line("Christina: Now who are you really? I'm still here, so you owe me.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: Nobody's heard from another bunker in the better part of a century. An alien would honestly be easier to swallow.@if(PathContains=Denied Test B2)then(Hide)@"),
             Line("Christina: You told me alien. Nobody's heard from another bunker in a century, so maybe that wasn't a joke.@if(PathContains=Denied Test B2)then(Show)@"),
             Directive("@wait(5Sec)@"),

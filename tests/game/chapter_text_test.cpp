@@ -74,7 +74,7 @@ TEST_F(ChapterText, NothingIsMissing) {
     // clang-format off
     EXPECT_EQ(totals["EpOneFinal"], (Totals{
         {"passages", 340}, {"links", 740}, {"directives", 382}, {"blanks", 24},
-        {"Christina", 431}, {"SID", 286}, {"System", 173},
+        {"Christina", 432}, {"SID", 286}, {"System", 173},
         {"HI-CLEM", 159}, {"HI-FIELDS", 60}, {"HI-COUNCIL", 24}, {"HI-ESTHER", 15},
         {"Narrator", 1}}));
     EXPECT_EQ(totals["EpTwoFinal"], (Totals{

@@ -80,6 +80,7 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         // Where Sam owned to being an alien, alien is no new idea of hers.
         {"Christina's Name C", "", {"denied test b2"}, "sooner believe in an alien"},
         {"Christina's Name C #2", "", {"denied test b2"}, "easier to swallow"},
+        {"Christina's Name C #2", "", {"denied test b2"}, "Nothing you said last time held up"},
         {"Sam Alien", "", {"denied test b2"}, "So that leaves off this planet."},
         {"Christina's Name B", "", {"denied test b2"}, "I got a little carried away before."},
         {"Christina's Name B #2", "", {"denied test b2"}, "carried away with the alien stuff"},
