@@ -162,12 +162,12 @@ Scene SecondEncounter() {
         }},
 
         // In either name passage, where Sam owned to being an alien she weighs that claim, rather than think of aliens herself.
-        // There, in the second, she does not first say that nothing Sam said held up.
+        // There she does not first say that nothing Sam said held up.
         {232, "Christina's Name C", {
             Line("Christina: Christina. It's Christina. Weird, I've never had to tell anyone that."),
             Directive("@wait(4Sec)@"),
             Line("Christina: Your turn. Who are you really?"),
-            Line("Christina: Because nothing you told me last time added up, and here I am talking to you anyway."),
+            Line("Christina: Because nothing you told me last time added up, and here I am talking to you anyway.@if(PathContains=Denied Test B2)then(Hide)@"),
             Line("Christina: No other bunker has made a sound in a century. Honestly, I'd sooner believe in an alien than a neighbor.@if(PathContains=Denied Test B2)then(Hide)@"),
             Line("Christina: You said you were an alien. I thought it was a cruel joke, but no bunker's made a sound in a century.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: Just tell me the truth. Please. I'm too tired for anything else."),
@@ -217,7 +217,7 @@ Scene SecondEncounter() {
             Line("Christina: I'm Christina."),
             Directive("@wait(5Sec)@"),
             Line("Christina: And I got kind of carried away with the alien stuff, so let me just ask.@if(PathContains=Denied Test B2)then(Hide)@"),
-            Line("Christina: And I'm sorry I hung up when you said alien. I thought you were laughing at me.@if(PathContains=Denied Test B2)then(Show)@"),
+            Line("Christina: And I'm sorry I hung up on you last time. I thought you were laughing at me.@if(PathContains=Denied Test B2)then(Show)@"),
             Line("Christina: Who are you, really?"),
             Line("Christina: The truth, please. Even if it's boring. Even if it's bad."),
             Reply("I fear the truth is beyond your understanding.", "Tell the Truth"),

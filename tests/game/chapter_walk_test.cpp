@@ -79,6 +79,7 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         {"Encounter 2-Begin", "", {"quiz failed"}, "> I told it the truth"},
         // Where Sam owned to being an alien, alien is no new idea of hers.
         {"Christina's Name C", "", {"denied test b2"}, "sooner believe in an alien"},
+        {"Christina's Name C", "", {"denied test b2"}, "nothing you told me last time added up"},
         {"Christina's Name C #2", "", {"denied test b2"}, "easier to swallow"},
         {"Christina's Name C #2", "", {"denied test b2"}, "Nothing you said last time held up"},
         {"Sam Alien", "", {"denied test b2"}, "So that leaves off this planet."},
