@@ -180,7 +180,7 @@ StoryThread Clockwork::LetMowgliGo() {
 StoryThread Clockwork::KillMowgli() {
     co_yield Paragraph("Mowgli's eyes fill up as you wring ", vars.her, " ", "neck. You feel ", vars.her, " ",
                        "rifle loose two shots into your torso, which would mean something to a struct that bled. Then the human goes limp in your hands, weighing very little. Is that all?");
-    co_yield Paragraph("You let go, and Mowgli drops to the floor.");
+    co_yield Paragraph("You let go, and ", vars.she, " ", "drops to the floor.");
     co_yield Paragraph(R"("Is it done?" your host asks.)");
     co_yield Paragraph("You are not sure. You look back down, and ", vars.she,
                        "'s gone. There is no sign of Mowgli anywhere. You listen through your feet, but all at once there are things skittering across the floor in every direction, bolts, bottles, pins, and each of them spoils your lock on ", vars.herSingle,
