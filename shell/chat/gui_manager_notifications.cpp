@@ -34,6 +34,17 @@ constexpr auto kTooSoonToRemind = 5s;
 constexpr std::array kReplyReminders{Reminder{2, 5min}, Reminder{12, 24h + 5min}, Reminder{22, 48h + 30s}};
 constexpr std::array kUncappedReplyReminders{Reminder{32, 2h}, Reminder{42, 4h}};
 
+/// Calls `act` with the id of every reminder of `lists`.
+template <typename Act, typename... Lists>
+void ForEachId(const Act& act, const Lists&... lists) {
+    const auto eachOf = [&act](const auto& reminders) {
+        for (const Reminder& reminder : reminders) {
+            act(reminder.id);
+        }
+    };
+    (eachOf(lists), ...);
+}
+
 /// Counted from the moment the line was timed.
 GUIManager::Delay LineNotificationDelay(const Dialog& dialog) {
     return std::chrono::seconds(static_cast<std::int64_t>(dialog.nofiticationTime)) + kLineGrace;
@@ -80,13 +91,8 @@ void GUIManager::CancelAgainAtLaunch() const {
     const Dialog* const next = dialogues.empty() ? nullptr : dialogues.front().get();
     // Only the cancels themselves: the day's bookkeeping and the debug texts were saved with them.
     if (!next || !next->link) {
-        const auto cancel = [](const auto& reminders) {
-            for (const Reminder& reminder : reminders) {
-                NotificationControllerAndroid::CancelNotification(reminder.id);
-            }
-        };
-        cancel(kReplyReminders);
-        cancel(kUncappedReplyReminders);
+        ForEachId([](int id) { NotificationControllerAndroid::CancelNotification(id); }, kReplyReminders,
+                  kUncappedReplyReminders);
     }
     if (!next || !next->customNot) {
         NotificationControllerAndroid::CancelNotification(kLineNotification);
@@ -155,14 +161,8 @@ void GUIManager::CancelNotifications(int id) const {
 }
 
 void GUIManager::CancelAllNotifications() const {
-    const auto cancel = [this](const auto& reminders) {
-        for (const Reminder& reminder : reminders) {
-            CancelNotifications(reminder.id);
-        }
-    };
-    cancel(kUnreadReminders);
-    cancel(kReplyReminders);
-    cancel(kUncappedReplyReminders);
+    ForEachId([this](int id) { CancelNotifications(id); }, kUnreadReminders, kReplyReminders,
+              kUncappedReplyReminders);
 }
 
 void GUIManager::DebugNotification(int id, std::string_view text, engine::Instant fireTime) const {
