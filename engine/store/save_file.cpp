@@ -74,7 +74,13 @@ void RollBackJournal(const fs::path& save) {
     }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(save.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    const auto close = [](sqlite3* database) {
+        if (const int closed = sqlite3_close(database); closed != SQLITE_OK) {
+            LogError("The save did not close once its journal was put back: " +
+                     std::string(sqlite3_errstr(closed)));
+        }
+    };
+    const std::unique_ptr<sqlite3, decltype(close)> database(opened, close);
     Check(result, opened);
     // A log is for the reading that follows to find as it is: closing would copy it back and remove it.
     if (HasLog(save)) {
