@@ -2,6 +2,7 @@
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Qml Quick Svg)
 find_package(CURL 7.87 REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
@@ -11,5 +12,4 @@ if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
-    find_package(OpenSSL REQUIRED)
 endif()

@@ -1,11 +1,14 @@
 #include "engine/web/download.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -67,6 +70,12 @@ public:
     struct Result {
         std::string error{};
         std::string body{};
+    };
+
+    /// What has come of the answer under way, which in the end is the last.
+    struct Arrival {
+        bool headersEnded = false;
+        bool tlsEnded = false;  ///< The server said in TLS that it sends nothing more.
     };
 
     Worker(std::string_view url, DownloadLimits limits) : _url(url), _limits(limits) {
@@ -153,6 +162,8 @@ private:
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &Worker::progressed);
         set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_SSL_CTX_FUNCTION, &Worker::settingUpTls);
+        set(CURLOPT_SSL_CTX_DATA, this);
         return ok;
     }
 
@@ -189,6 +200,8 @@ private:
             finish({.error = "A header line of the answer is too long"});
         } else if (outcome != CURLE_OK) {
             finish({.error = _reason[0] != '\0' ? _reason.data() : curl_easy_strerror(outcome)});
+        } else if (!cameWhole(easy)) {
+            finish({.error = "The answer was cut off"});
         } else if (long status = 0;
                    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != kOk) {
             finish({.error = "HTTP status " + std::to_string(status)});
@@ -203,15 +216,20 @@ private:
     static std::size_t heard(char* line, std::size_t size, std::size_t count, void* worker) {
         auto& self = *static_cast<Worker*>(worker);
         const std::string_view heading(line, size * count);
+        if (heading.starts_with("HTTP/")) {
+            self._arrival = {};
+        }
         self._headerBytes += heading.size();
         if (self._headerBytes > kMostHeaderBytes) {
             self._refusal = headersTooLong();
             return 0;
         }
-        if ((heading == "\r\n" || heading == "\n") && !self.lengthsAgree()) {
+        const bool ended = heading == "\r\n" || heading == "\n";
+        if (ended && !self.lengthsAgree()) {
             self._refusal = "The answer gives two different lengths";
             return 0;
         }
+        self._arrival.headersEnded = self._arrival.headersEnded || ended;
         return size * count;
     }
 
@@ -230,6 +248,33 @@ private:
             }
         }
         return true;
+    }
+
+    /// Whether the last answer came whole, where libcurl takes the connection's end for the answer's: its
+    /// headers must have ended, and a body that nothing but the connection's end bounds must end with TLS's
+    /// word that nothing more follows, since a connection cut midway ends the same.
+    bool cameWhole(CURL* easy) const {
+        curl_off_t length = -1;
+        const bool bounded =
+            (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+             length >= 0) ||
+            isChunked();
+        return _arrival.headersEnded && (bounded || _arrival.tlsEnded);
+    }
+
+    bool isChunked() const {
+        curl_header* coding = nullptr;
+        for (std::size_t index = 0;
+             curl_easy_header(_easy, "Transfer-Encoding", index, CURLH_HEADER, -1, &coding) == CURLHE_OK;
+             ++index) {
+            std::string codings(coding->value);
+            std::ranges::transform(codings, codings.begin(),
+                                   [](unsigned char letter) { return std::tolower(letter); });
+            if (codings.find("chunked") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static std::size_t received(char* bytes, std::size_t size, std::size_t count, void* worker) {
@@ -253,6 +298,22 @@ private:
             return 1;
         }
         return 0;
+    }
+
+    /// Gives TLS a way to tell the download that the server has ended it.
+    static CURLcode settingUpTls(CURL* /*easy*/, void* tls, void* worker) {
+        SSL_CTX_set_msg_callback(static_cast<SSL_CTX*>(tls), &Worker::toldOfTls);
+        return SSL_CTX_set_msg_callback_arg(static_cast<SSL_CTX*>(tls), worker) == 1
+                   ? CURLE_OK
+                   : CURLE_SSL_CONNECT_ERROR;
+    }
+
+    static void toldOfTls(int sent, int /*version*/, int type, const void* message, std::size_t size,
+                          SSL* /*tls*/, void* worker) {
+        const auto* alert = static_cast<const unsigned char*>(message);
+        if (sent == 0 && type == SSL3_RT_ALERT && size == 2 && alert[1] == SSL_AD_CLOSE_NOTIFY) {
+            static_cast<Worker*>(worker)->_arrival.tlsEnded = true;
+        }
     }
 
     static std::string headersTooLong() {
@@ -281,6 +342,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> _reason{};
     std::string _refusal;  ///< Why the download ended itself, if it did.
     std::size_t _headerBytes = 0;
+    Arrival _arrival;
     std::chrono::nanoseconds _processorAtStart{};
     std::string _body;
 

@@ -87,6 +87,8 @@ class Running {
 };
 
 const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+/// Neither a length nor chunks: the body runs until the server ends the connection.
+const std::string kUnbounded = "HTTP/1.1 200 OK\r\n\r\n";
 
 /// A table row: what the server answers, what the download gives, and how soon at most.
 struct Answer {
@@ -219,6 +221,13 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
         {"as a flood of tiny records, within the cap",
          {.head = kChunked, .record = "1\r\nx\r\n", .times = 23'000, .tail = "0\r\n\r\n"},
          std::string(23'000, 'x')},
+        {"without a length, until TLS ends", {kUnbounded + half}, half},
+        {"with a length, the connection then cut",
+         {.head = WebServer::Response("200 OK", half), .ending = WebServer::Ending::Cut},
+         half},
+        {"in chunks, the connection then cut",
+         {.head = kChunked + "1f4\r\n" + half + "\r\n0\r\n\r\n", .ending = WebServer::Ending::Cut},
+         half},
         {"after a 100 and a 103",
          {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
           WebServer::Response("200 OK", "dated")},
@@ -255,6 +264,20 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
           .ending = WebServer::Ending::Notify},
          "closed",
          1s},
+        {"cut off in the headers", {"HTTP/1.1 200 OK\r\nContent-Le"}, "cut off"},
+        {"cut off in the headers, without a word of TLS",
+         {.head = "HTTP/1.1 200 OK\r\nContent-Le", .ending = WebServer::Ending::Cut},
+         "cut off"},
+        {"cut off in the headers, with TLS ended but the connection open",
+         {.head = "HTTP/1.1 200 OK\r\nContent-Le", .ending = WebServer::Ending::Notify},
+         "cut off",
+         1s},
+        {"without a length, cut off without a word of TLS",
+         {.head = kUnbounded + std::string(30, 'x'), .ending = WebServer::Ending::Cut},
+         "cut off"},
+        {"through a redirect, without a length, cut off",
+         {WebServer::Response("302 Found\r\nLocation: /cut")},
+         "cut off"},
         {"a chunk of the largest size", {kChunked + "7fffffffffffffff\r\nx\r\n0\r\n\r\n"}, "closed"},
         {"two different lengths",
          {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: 5\r\n\r\ndated"},
@@ -265,6 +288,7 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
         {"a redirect too many", {WebServer::Response("302 Found\r\nLocation: /date")}, "redirects"},
     };
     server.Trust();
+    server.Answer("/cut", {.head = kUnbounded + "dated", .ending = WebServer::Ending::Cut});
     for (const auto& [what, reply, gives, within] : answers) {
         server.Answer("/date", reply);
         const Outcome outcome = Fetch(server.Url("/date"), {.maxBytes = 1000});
