@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
@@ -16,8 +17,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -38,6 +42,8 @@ constexpr const char* kCiphers = "DEFAULT:@SECLEVEL=2";
 /// The longest that the download's thread sleeps in one go, in milliseconds. libcurl wakes it sooner for what
 /// it has to do, and abandoning the download wakes it at once.
 constexpr int kLongestNap = 1000;
+/// What the download's thread is called among the game's, for those who watch them.
+constexpr const char* kThreadName = "download";
 
 struct EasyCleanup {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -85,7 +91,11 @@ public:
         }
         _multi = SetUpLibrary() ? curl_multi_init() : nullptr;
         if (_multi) {
-            _thread = std::thread([this] { run(); });
+            _thread = std::thread([this] {
+                _named.wait(false);
+                run();
+            });
+            nameThread();
         } else {
             finish({.error = "The web library could not be set up"});
         }
@@ -111,6 +121,15 @@ public:
     const Result* Outcome() const { return _done ? &_result : nullptr; }
 
 private:
+    /// Names the thread while it waits, since one that has ended can no longer be named.
+    void nameThread() {
+        if (const int error = pthread_setname_np(_thread.native_handle(), kThreadName); error != 0) {
+            LogWarning("The download's thread could not be named: " + std::system_category().message(error));
+        }
+        _named = true;
+        _named.notify_one();
+    }
+
     void run() {
         _processorAtStart = ProcessorTimeOfThisThread();
         const Easy easy(curl_easy_init());
@@ -334,6 +353,7 @@ private:
     DownloadLimits _limits;
     std::string _authorities;
     std::thread _thread;
+    std::atomic<bool> _named = false;  ///< Lets the thread start.
     std::atomic<bool> _abandoned = false;
     std::mutex _multiGuard;
     CURLM* _multi = nullptr;  ///< Used by the download's thread alone, but woken from the game's.

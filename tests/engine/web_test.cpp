@@ -30,11 +30,12 @@ using namespace std::chrono_literals;
 using support::WebServer;
 using testing::HasSubstr;
 
-/// The threads of this process, other than the web server's, by their ids.
-std::set<int> ClientThreads() {
+/// The threads of this process that bear the name that a download gives its own, by their ids. One that ends
+/// meanwhile has no name left to read.
+std::set<int> DownloadThreads() {
     std::set<int> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (support::ReadFile(task.path() / "comm") != "web server\n") {
+        if (support::ReadFile(task.path() / "comm") == "download\n") {
             threads.insert(std::stoi(task.path().filename().string()));
         }
     }
@@ -61,19 +62,31 @@ std::optional<std::chrono::milliseconds> ProcessorTimeOf(int thread) {
     return std::chrono::milliseconds((user + system) * 1000 / ticksPerSecond);
 }
 
-/// The process's memory in use, and its peak since the peak was last reset, in bytes.
-std::size_t MemoryOfProcess(const std::string& which) {
+/// The process's memory in use, or its peak since the peak was last reset, in bytes. Signed, since the two
+/// are counted apart, and the peak may read below what was in use a moment before.
+long long MemoryOfProcess(const std::string& which) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(which + ":")) {
-            return std::stoull(line.substr(which.size() + 1)) * 1024;
+            return std::stoll(line.substr(which.size() + 1)) * 1024;
         }
     }
+    ADD_FAILURE() << "No " << which << " in the process's status";
     return 0;
 }
 
 void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream clear("/proc/self/clear_refs");
+    EXPECT_TRUE(clear << "5" << std::flush) << "the peak of memory not reset";
+}
+
+/// `count` copies of `text`.
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    for (std::size_t time = 0; time < count; ++time) {
+        repeated += text;
+    }
+    return repeated;
 }
 
 /// Qt's application object, unless an earlier test has left one.
@@ -90,12 +103,18 @@ const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\
 /// Neither a length nor chunks: the body runs until the server ends the connection.
 const std::string kUnbounded = "HTTP/1.1 200 OK\r\n\r\n";
 
-/// A table row: what the server answers, what the download gives, and how soon at most.
+/// A deadline that the clock does not reach first, for rows about something other than time: on a busy
+/// machine a download's thread may wait long for its turns on a processor.
+constexpr std::chrono::milliseconds kUnhurried = 2min;
+
+/// A table row: what the server answers, what the download gives, how soon at most, and the download's
+/// deadline.
 struct Answer {
     std::string what;
     WebServer::Reply reply;
     std::string gives;
     std::chrono::milliseconds within = 30s;
+    std::chrono::milliseconds timeout = DownloadLimits{}.timeout;
 };
 
 class Downloading : public testing::Test {
@@ -106,11 +125,28 @@ protected:
         std::chrono::steady_clock::duration took;
     };
 
+    /// Waits for what ends by a deadline: the deadline's own time, and the usual patience besides.
+    static std::chrono::seconds PatienceBeyond(std::chrono::milliseconds deadline) {
+        return std::chrono::ceil<std::chrono::seconds>(deadline) + 30s;
+    }
+
     static Outcome Fetch(const std::string& url, DownloadLimits limits = {}) {
         const auto start = std::chrono::steady_clock::now();
         const Download download(url, limits);
-        EXPECT_TRUE(support::Eventually([&download] { return download.IsDone(); }));
+        EXPECT_TRUE(
+            support::Eventually([&download] { return download.IsDone(); }, PatienceBeyond(limits.timeout)));
         return {download.Body(), download.Error(), std::chrono::steady_clock::now() - start};
+    }
+
+    /// Starts a download of `path` in `download`, and gives its thread: the one with a download's name that
+    /// was not there before.
+    int Start(std::optional<Download>& download, const std::string& path, DownloadLimits limits) {
+        const std::set<int> before = DownloadThreads();
+        download.emplace(server.Url(path), limits);
+        std::set<int> started;
+        std::ranges::set_difference(DownloadThreads(), before, std::inserter(started, started.end()));
+        EXPECT_EQ(started.size(), 1u) << "threads of the download";
+        return started.size() == 1 ? *started.begin() : 0;
     }
 
     static std::string FailureOf(const std::string& url, DownloadLimits limits = {}) {
@@ -129,21 +165,44 @@ protected:
         return std::chrono::steady_clock::now() - start;
     }
 
+    /// How long abandoning a download may take: less than a frame or two, however busy it is.
+    static constexpr auto kMostAbandoning = 100ms;
+
+    /// How long it takes to abandon a download of `path` once its thread has spent `processor`: the quickest
+    /// of three tries, as in a flood (below), though once one is quick the rest are spared.
+    std::chrono::steady_clock::duration AbandoningAfter(std::chrono::milliseconds processor,
+                                                        const std::string& path, DownloadLimits limits) {
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3 && quickest >= kMostAbandoning; ++attempt) {
+            std::optional<Download> download;
+            const int thread = Start(download, path, limits);
+            EXPECT_TRUE(support::Eventually([&] {
+                return download->IsDone() || ProcessorTimeOf(thread).value_or(processor) >= processor;
+            }));
+            const auto start = std::chrono::steady_clock::now();
+            download.reset();
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return quickest;
+    }
+
     static constexpr auto kMostProcessorTime = 2s;
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizers keep up to 256 MB of what is freed aside, so that a use after it is freed shows, and a
     // shadow of it all: what a flood churns through stays held. Only a growth without end shows here.
-    static constexpr std::size_t kMostMemory = std::size_t{1} << 30;
+    static constexpr long long kMostMemory = 1LL << 30;
 #else
-    static constexpr std::size_t kMostMemory = std::size_t{32} << 20;
+    static constexpr long long kMostMemory = 32LL << 20;
 #endif
 
     /// Downloads from all the answers at once, each at an address of its own, and judges each as it ends: the
-    /// download must end with a line of its own within its deadline, without taking more than this of the
-    /// processor or of memory. One that takes more is abandoned, and its row fails.
+    /// download must end with a line of its own before its deadline, without taking more than this of the
+    /// processor or of memory. One that takes more is abandoned, and its row fails. Then each is downloaded
+    /// again and abandoned halfway through the processor that it took, which must be quick.
     void Withstand(const std::vector<Answer>& answers) {
         struct Trial {
             const Answer* answer;
+            std::string path;
             std::optional<Download> download;
             int thread = 0;
             std::chrono::steady_clock::time_point start;
@@ -153,22 +212,20 @@ protected:
         };
         std::vector<Trial> trials(answers.size());
         ResetPeakMemory();
-        const std::size_t memoryBefore = MemoryOfProcess("VmRSS");
+        const long long memoryBefore = MemoryOfProcess("VmRSS");
+        const auto memoryGained = [memoryBefore] { return MemoryOfProcess("VmHWM") - memoryBefore; };
+        auto longest = DownloadLimits{}.timeout;
         for (std::size_t index = 0; index < answers.size(); ++index) {
-            const std::string path = "/" + std::to_string(index);
-            server.Answer(path, answers[index].reply);
             Trial& trial = trials[index];
             trial.answer = &answers[index];
-            const std::set<int> before = ClientThreads();
+            trial.path = "/" + std::to_string(index);
+            server.Answer(trial.path, trial.answer->reply);
             trial.start = std::chrono::steady_clock::now();
-            trial.download.emplace(server.Url(path));
-            std::set<int> started;
-            std::ranges::set_difference(ClientThreads(), before, std::inserter(started, started.end()));
-            ASSERT_EQ(started.size(), 1u) << "threads of the download";
-            trial.thread = *started.begin();
+            trial.thread = Start(trial.download, trial.path, {.timeout = trial.answer->timeout});
+            longest = std::max(longest, trial.answer->timeout);
         }
         const auto judged = [&] {
-            const bool overspent = MemoryOfProcess("VmHWM") - memoryBefore > kMostMemory;
+            const bool overspent = memoryGained() > kMostMemory;
             bool all = true;
             for (Trial& trial : trials) {
                 if (!trial.download) {
@@ -187,16 +244,19 @@ protected:
             }
             return all;
         };
-        EXPECT_TRUE(support::Eventually(judged));
-        EXPECT_LE(MemoryOfProcess("VmHWM") - memoryBefore, kMostMemory) << "bytes more at the peak";
+        EXPECT_TRUE(support::Eventually(judged, PatienceBeyond(longest)));
+        EXPECT_LE(memoryGained(), kMostMemory) << "bytes more at the peak";
         for (const Trial& trial : trials) {
             const std::string& what = trial.answer->what;
+            EXPECT_LT(AbandoningAfter(trial.processor / 2, trial.path, {.timeout = trial.answer->timeout}),
+                      kMostAbandoning)
+                << what << ": abandoning";
             EXPECT_LE(trial.processor, kMostProcessorTime) << what;
             if (!trial.took) {
                 ADD_FAILURE() << what << ": abandoned";
                 continue;
             }
-            EXPECT_LT(*trial.took, DownloadLimits{}.timeout) << what;
+            EXPECT_LT(*trial.took, trial.answer->timeout) << what;
             EXPECT_THAT(trial.error, HasSubstr(trial.answer->gives)) << what;
             EXPECT_EQ(trial.error.find('\n'), std::string::npos) << what << ": " << trial.error;
         }
@@ -215,9 +275,16 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
         {"in chunks",
          {kChunked + "1f4\r\n" + half + "\r\n1F4;x=1\r\n" + half + "\r\n0\r\n\r\n"},
          half + half},
+        // Many to a record: a record for each is the flood's row below, and 65,536 of them would take most of
+        // the processor's budget.
         {"as large as allowed, in chunks of one byte",
-         {.head = kChunked, .record = "1\r\nx\r\n", .times = most.size(), .tail = "0\r\n\r\n"},
-         most},
+         {.head = kChunked,
+          .record = Repeated("1\r\nx\r\n", 64),
+          .times = most.size() / 64,
+          .tail = "0\r\n\r\n"},
+         most,
+         kUnhurried,
+         kUnhurried},
         {"as a flood of tiny records, within the cap",
          {.head = kChunked, .record = "1\r\nx\r\n", .times = 23'000, .tail = "0\r\n\r\n"},
          std::string(23'000, 'x')},
@@ -235,9 +302,9 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
     };
     server.Trust();
     server.Answer("/file", WebServer::Response("200 OK", most));
-    for (const auto& [what, reply, gives, within] : answers) {
+    for (const auto& [what, reply, gives, within, timeout] : answers) {
         server.Answer("/date", reply);
-        const Outcome outcome = Fetch(server.Url("/date"));
+        const Outcome outcome = Fetch(server.Url("/date"), {.timeout = timeout});
         EXPECT_EQ(outcome.error, "") << what;
         EXPECT_TRUE(outcome.body == gives) << what << ": " << outcome.body.size() << " bytes";
         EXPECT_LT(outcome.took, within) << what;
@@ -289,9 +356,9 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
     };
     server.Trust();
     server.Answer("/cut", {.head = kUnbounded + "dated", .ending = WebServer::Ending::Cut});
-    for (const auto& [what, reply, gives, within] : answers) {
+    for (const auto& [what, reply, gives, within, timeout] : answers) {
         server.Answer("/date", reply);
-        const Outcome outcome = Fetch(server.Url("/date"), {.maxBytes = 1000});
+        const Outcome outcome = Fetch(server.Url("/date"), {.timeout = timeout, .maxBytes = 1000});
         EXPECT_EQ(outcome.body, "") << what;
         EXPECT_THAT(outcome.error, HasSubstr(gives)) << what;
         EXPECT_LT(outcome.took, within) << what;
@@ -299,15 +366,6 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
     EXPECT_THAT(FailureOf(server.Url("/date").replace(0, 5, "http")), HasSubstr("\"http\""));
     EXPECT_THAT(FailureOf("file:///etc/passwd"), HasSubstr("\"file\""));
     EXPECT_NE(FailureOf(""), "");
-}
-
-/// `count` copies of `text`.
-std::string Repeated(std::string_view text, std::size_t count) {
-    std::string repeated;
-    for (std::size_t time = 0; time < count; ++time) {
-        repeated += text;
-    }
-    return repeated;
 }
 
 TEST_F(Downloading, AnAnswerWithoutEndEndsSoonOnLittleProcessorAndMemory) {
@@ -328,10 +386,14 @@ TEST_F(Downloading, AnAnswerWithoutEndEndsSoonOnLittleProcessorAndMemory) {
          "header line"},
         {"a chunk's extension for ever",
          {.head = kChunked + "1;", .record = std::string(16'000, 'a'), .times = kForever},
-         "processor"},
+         "processor",
+         kUnhurried,
+         kUnhurried},
         {"a chunk's extension for ever, a letter to a record",
          {.head = kChunked + "1;", .record = "a", .times = kForever},
-         "processor"},
+         "processor",
+         kUnhurried,
+         kUnhurried},
     };
     server.Trust();
     Withstand(answers);
@@ -425,7 +487,7 @@ TEST_F(Downloading, AStallOrAFloodTimesOutAndAStallIsAbandonedAtOnce) {
     EXPECT_FALSE(abandonedLater->IsDone());
     const auto start = std::chrono::steady_clock::now();
     abandonedLater.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMostAbandoning);
 }
 
 TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
@@ -437,7 +499,7 @@ TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         quickest = std::min(quickest, Abandoning("/flood", {.maxBytes = std::size_t{1} << 40}));
     }
-    EXPECT_LT(quickest, 100ms);
+    EXPECT_LT(quickest, kMostAbandoning);
 }
 
 TEST(XmlRecord, IsReadOnlyFromAWellFormedDocumentWithTheRightRoot) {
