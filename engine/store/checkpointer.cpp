@@ -11,7 +11,7 @@
 namespace engine {
 
 Checkpointer::Checkpointer(sqlite3* database, const std::string& name)
-    : _watched(database), _database(nullptr, sqlite3_close) {
+    : _watched(database), _name(name), _database(nullptr, sqlite3_close) {
     sqlite3* own = nullptr;
     const int opened = sqlite3_open_v2(name.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(own);
@@ -34,6 +34,10 @@ Checkpointer::~Checkpointer() {
     sqlite3_wal_hook(_watched, nullptr, nullptr);
     _thread.request_stop();
     _thread.join();
+    // The closing sync, or a failure that no commit came after to take, would otherwise go unheard.
+    while (const auto failure = TakeFailure()) {
+        LogError("The log of " + _name + " " + *failure);
+    }
     if (const int result = sqlite3_close(_database.release()); result != SQLITE_OK) {
         LogError("The save's second connection did not close: " + std::string(sqlite3_errstr(result)));
     }
@@ -52,11 +56,13 @@ void Checkpointer::FoldIfFull() {
 
 std::optional<std::string> Checkpointer::TakeFailure() {
     const std::scoped_lock lock(_mutex);
-    if (!_failure || _failure == _reported) {
+    if (_failures.empty()) {
         return std::nullopt;
     }
-    _reported = _failure;
-    return _failure;
+    std::string failure = std::move(_failures.front());
+    _failures.pop_front();
+    _reported.insert(failure);
+    return failure;
 }
 
 int Checkpointer::AfterCommit(void* self, sqlite3*, const char*, int pages) {
@@ -117,8 +123,7 @@ void Checkpointer::sync() {
         failure = "cannot be synced: " + std::string(sqlite3_errstr(result));
     }
     if (failure) {
-        const std::scoped_lock lock(_mutex);
-        _failure = failure;
+        fail(std::move(*failure));
     }
 }
 
@@ -134,17 +139,24 @@ bool Checkpointer::copy(sqlite3* database) {
     int copied = -1;
     const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
     std::optional<std::string> failure;
+    // Busy means that the other connection is copying at this moment, which is no failure.
     if (result != SQLITE_OK && result != SQLITE_BUSY) {
         failure = "cannot be copied back into it: " + std::string(sqlite3_errmsg(database));
     } else if (result == SQLITE_OK && log < 0) {
         failure = "cannot be copied back into it: the connection has not found it";
     }
-    // Busy means that the other connection is copying at this moment, which is no failure.
-    if (result != SQLITE_BUSY) {
-        const std::scoped_lock lock(_mutex);
-        _failure = failure;
+    // One that succeeds leaves what failed before it, a sync above all, for the game's thread to take.
+    if (failure) {
+        fail(std::move(*failure));
     }
     return result == SQLITE_OK && log >= 0 && copied == log;
+}
+
+void Checkpointer::fail(std::string failure) {
+    const std::scoped_lock lock(_mutex);
+    if (!_reported.contains(failure) && std::ranges::find(_failures, failure) == _failures.end()) {
+        _failures.push_back(std::move(failure));
+    }
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -37,13 +39,13 @@ public:
     Checkpointer(sqlite3* database, const std::string& name);
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
-    /// Syncs what is left to, and waits for a copy under way.
+    /// Syncs what is left to, waits for a copy under way, and logs the failures that were not taken.
     ~Checkpointer();
 
     /// To be called by the committing thread before each commit.
     void FoldIfFull();
     /// What went wrong with the log, the first time that it did for that reason, as words that follow
-    /// "The log of" and the save's name.
+    /// "The log of" and the save's name. Each failure waits to be taken, in the order they came.
     std::optional<std::string> TakeFailure();
 
 private:
@@ -59,8 +61,11 @@ private:
     bool copyHere();
     /// Copies back what it can of the log, through `database`; true if that was all of it.
     bool copy(sqlite3* database);
+    /// Keeps a failure for the game's thread to take, unless it is known already.
+    void fail(std::string failure);
 
     sqlite3* _watched;
+    std::string _name;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     std::atomic<int> _logPages = 0;
     std::mutex _copying;  ///< Held by whichever thread copies.
@@ -71,8 +76,8 @@ private:
     std::uint64_t _covered = 0;  ///< Of those, the ones that a sync begun since covers.
     Clock::time_point _firstUncovered;
     Clock::time_point _lastCommit;
-    std::optional<std::string> _failure;
-    std::optional<std::string> _reported;
+    std::deque<std::string> _failures;  ///< Not yet taken.
+    std::set<std::string> _reported;
     std::jthread _thread;  ///< Last, so that it starts after the rest and ends before it.
 };
 

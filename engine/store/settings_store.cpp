@@ -174,7 +174,7 @@ private:
     }
 
     void reportCheckpointFailure() {
-        if (const auto failure = _file ? _file->CheckpointFailure() : std::nullopt) {
+        while (const auto failure = _file ? _file->CheckpointFailure() : std::nullopt) {
             LogError("The log of " + _path.string() + " " + *failure);
         }
     }

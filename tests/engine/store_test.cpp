@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "engine/core/text.h"
@@ -144,11 +146,15 @@ private:
 };
 
 /// The way to the disk that SQLite takes by default while this lives: its own, watched for when each
-/// write to a save's log ends and each sync of the log begins and ends.
+/// write to a save's log ends and each sync of the log begins and ends, and able to fail a sync as a
+/// failing disk would.
 class WatchedDisk {
     using Clock = std::chrono::steady_clock;
 
 public:
+    /// What a file is to the save.
+    enum Part { kLog, kDatabase, kOther };
+
     WatchedDisk() : _own(sqlite3_vfs_find(nullptr)), _watched(*_own) {
         _watched.zName = "watched";
         _watched.szOsFile = static_cast<int>(sizeof(File)) + _own->szOsFile;
@@ -184,13 +190,35 @@ public:
         return _writes.size();
     }
 
+    /// Fails the next `count` syncs of a part of the save, as a disk that reports an error does.
+    void FailSyncs(Part part, int count) {
+        const std::scoped_lock lock(_mutex);
+        _failing.at(part) = count;
+    }
+    int FailedSyncs() const {
+        const std::scoped_lock lock(_mutex);
+        return _failed;
+    }
+    /// Whether a sync of the log has begun since the last write to it.
+    bool Synced() const {
+        const std::scoped_lock lock(_mutex);
+        return _writes.empty() || std::ranges::any_of(_syncs, [this](const Sync& sync) {
+                   return sync.begun > _writes.rbegin()->first;
+               });
+    }
+    /// Whether a sync of the log has begun since the last that failed.
+    bool SyncedSinceFailing() const {
+        const std::scoped_lock lock(_mutex);
+        return std::ranges::any_of(_syncs, [this](const Sync& sync) { return sync.begun > _lastFailed; });
+    }
+
 private:
     /// A file as SQLite's own way keeps it, behind what this adds.
     struct File {
         sqlite3_file base;
         sqlite3_file* own;
         WatchedDisk* disk;
-        bool log;
+        Part part;
     };
     struct Sync {
         int begun;  ///< The number of the event at which it began.
@@ -201,7 +229,9 @@ private:
         auto& file = *reinterpret_cast<File*>(opened);
         file.disk = static_cast<WatchedDisk*>(vfs->pAppData);
         file.own = reinterpret_cast<sqlite3_file*>(&file + 1);
-        file.log = (flags & SQLITE_OPEN_WAL) != 0;
+        file.part = (flags & SQLITE_OPEN_WAL) != 0       ? kLog
+                    : (flags & SQLITE_OPEN_MAIN_DB) != 0 ? kDatabase
+                                                         : kOther;
         const int result = file.disk->_own->xOpen(file.disk->_own, name, file.own, flags, outFlags);
         // SQLite closes whatever it is given methods for, even after a failure.
         file.base.pMethods = file.own->pMethods != nullptr ? &kMethods : nullptr;
@@ -212,7 +242,7 @@ private:
 
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
         const int result = Own(file)->pMethods->xWrite(Own(file), data, amount, offset);
-        if (const auto& watched = *reinterpret_cast<File*>(file); watched.log) {
+        if (const auto& watched = *reinterpret_cast<File*>(file); watched.part == kLog) {
             const std::scoped_lock lock(watched.disk->_mutex);
             watched.disk->_writes.emplace(watched.disk->_events++, Clock::now());
         }
@@ -221,17 +251,23 @@ private:
 
     static int SyncFile(sqlite3_file* file, int flags) {
         const auto& watched = *reinterpret_cast<File*>(file);
-        if (!watched.log) {
+        if (watched.part == kOther) {
             return Own(file)->pMethods->xSync(Own(file), flags);
         }
-        const int begun = [&] {
-            const std::scoped_lock lock(watched.disk->_mutex);
-            return watched.disk->_events++;
-        }();
+        WatchedDisk& disk = *watched.disk;
+        std::unique_lock lock(disk._mutex);
+        const int begun = disk._events++;
+        if (int& failing = disk._failing.at(watched.part); failing > 0) {
+            --failing;
+            ++disk._failed;
+            disk._lastFailed = begun;
+            return SQLITE_IOERR_FSYNC;
+        }
+        lock.unlock();
         const int result = Own(file)->pMethods->xSync(Own(file), flags);
-        if (result == SQLITE_OK) {
-            const std::scoped_lock lock(watched.disk->_mutex);
-            watched.disk->_syncs.push_back({begun, Clock::now()});
+        if (result == SQLITE_OK && watched.part == kLog) {
+            lock.lock();
+            disk._syncs.push_back({begun, Clock::now()});
         }
         return result;
     }
@@ -283,6 +319,9 @@ private:
     int _events = 0;
     std::map<int, Clock::time_point> _writes;  ///< The end of each write, by the number of its event.
     std::vector<Sync> _syncs;
+    std::array<int, 2> _failing{};  ///< Syncs still to fail, of the log and of the database.
+    int _failed = 0;
+    int _lastFailed = -1;  ///< The number of the event at which the last failed sync began.
     Clock::time_point _since = Clock::now();
 };
 
@@ -773,6 +812,90 @@ TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
         EXPECT_THAT(disk.Unsynced(Checkpointer::kSyncedWithin), IsEmpty()) << pace.name;
     }
     EXPECT_THAT(log.complaints, SizeIs(0));
+}
+
+TEST_F(Store, AFailureOfTheLogIsReportedOnceWhateverFollowsIt) {
+    using Disk = WatchedDisk;
+    // A commit as large as this leaves the next commit to copy the log back itself, at once.
+    const std::string filling(std::size_t{Checkpointer::kMostLogPages} * 4096, 'n');
+    // One as large as this has the thread copy the log back at once.
+    const std::string due(std::size_t{Checkpointer::kLogPages + 50} * 4096, 'n');
+    const std::string unsynced = "The log of " + save.string() + " cannot be synced: disk I/O error";
+    const std::string uncopied =
+        "The log of " + save.string() + " cannot be copied back into it: disk I/O error";
+    int frame = 0;
+    const auto commit = [&frame](SettingsStore& store, const std::string& notes = "") {
+        store.SetInt("frame", ++frame);
+        if (!notes.empty()) {
+            store.SetString("notes", notes);
+        }
+        store.Commit();
+    };
+    const auto failed = [](const Disk& disk, int syncs) {
+        ASSERT_TRUE(support::Eventually([&] { return disk.FailedSyncs() == syncs; }));
+    };
+    // The sync of a log so full that the next commit copies it back itself fails.
+    const auto failedSyncThenCopy = [&](bool copyFails) {
+        return [&, copyFails](SettingsStore& store, Disk& disk) {
+            disk.FailSyncs(Disk::kLog, 1);
+            commit(store, filling);
+            failed(disk, 1);
+            disk.FailSyncs(Disk::kDatabase, copyFails ? 1 : 0);
+            commit(store);
+        };
+    };
+    struct Case {
+        const char* name;
+        /// Plays after a first commit, which has begun the log, and its sync.
+        std::function<void(SettingsStore&, Disk&)> play;
+        std::vector<std::string> reported;
+        std::vector<std::string> reportedOnClosing = {};
+    };
+    const std::vector<Case> cases = {
+        {"a failed sync, then a copy", failedSyncThenCopy(false), {unsynced}},
+        {"a failed copy, then a sync",
+         [&](SettingsStore& store, Disk& disk) {
+             disk.FailSyncs(Disk::kDatabase, 1);
+             commit(store, due);
+             failed(disk, 1);
+             EXPECT_TRUE(support::Eventually([&] { return disk.SyncedSinceFailing(); }));
+             commit(store);
+         },
+         {uncopied}},
+        {"a failed sync, then a failed copy", failedSyncThenCopy(true), {unsynced, uncopied}},
+        {"a sync that fails time after time",
+         [&](SettingsStore& store, Disk& disk) {
+             disk.FailSyncs(Disk::kLog, 3);
+             for (int syncs = 1; syncs <= 3; ++syncs) {
+                 commit(store);
+                 failed(disk, syncs);
+             }
+             commit(store);
+         },
+         {unsynced}},
+        {"a failed sync on closing",
+         [&](SettingsStore& store, Disk& disk) {
+             disk.FailSyncs(Disk::kLog, 1);
+             commit(store);
+         },
+         {},
+         {unsynced}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(save.parent_path());
+        log.complaints.clear();
+        {
+            Disk disk;
+            SettingsStore store(save);
+            commit(store);
+            EXPECT_TRUE(support::Eventually([&] { return disk.Synced(); }));
+            each.play(store, disk);
+            EXPECT_EQ(std::exchange(log.complaints, {}), each.reported);
+        }
+        EXPECT_EQ(log.complaints, each.reportedOnClosing);
+        EXPECT_EQ(SettingsStore(save).GetInt("frame"), frame);
+    }
 }
 
 TEST_F(Store, ACommitThatFindsTheSaveHeldByAnotherProgramWaitsForTheNextFrame) {
