@@ -146,8 +146,8 @@ private:
 };
 
 /// The way to the disk that SQLite takes by default while this lives: its own, watched for when each
-/// write to a save's log ends and each sync of the log begins and ends, and able to fail a sync as a
-/// failing disk would.
+/// write to a save's log ends and each sync of the log begins and ends, and able to fail a sync or slow
+/// it down as a failing or slow disk would.
 class WatchedDisk {
     using Clock = std::chrono::steady_clock;
 
@@ -169,14 +169,21 @@ public:
         EXPECT_EQ(sqlite3_vfs_unregister(&_watched), SQLITE_OK);
     }
 
-    /// Each write to the log that no sync begun after it had brought to the disk within `limit`.
-    std::vector<std::string> Unsynced(Clock::duration limit) const {
+    /// Each write to the log for which no sync began in time: after it, and within `wait` of it or of the
+    /// end of a sync under way by then, whichever is later, and `late` more. How long a sync then takes is
+    /// the disk's affair.
+    std::vector<std::string> Unsynced(Clock::duration wait, Clock::duration late) const {
         const std::scoped_lock lock(_mutex);
         std::vector<std::string> unsynced;
         for (const auto& [number, written] : _writes) {
-            const bool synced = std::ranges::any_of(_syncs, [&](const Sync& sync) {
-                return sync.begun > number && sync.ended - written <= limit;
-            });
+            Clock::time_point due = written + wait;
+            for (const Sync& sync : _syncs) {
+                if (sync.begun < number) {
+                    due = std::max(due, sync.ended);
+                }
+            }
+            const bool synced = std::ranges::any_of(
+                _syncs, [&](const Sync& sync) { return sync.begun > number && sync.begunAt <= due + late; });
             if (!synced) {
                 const auto after = std::chrono::duration<double>(written - _since).count();
                 unsynced.push_back("the write " + std::to_string(number) + " at " + std::to_string(after) +
@@ -211,6 +218,11 @@ public:
         const std::scoped_lock lock(_mutex);
         return std::ranges::any_of(_syncs, [this](const Sync& sync) { return sync.begun > _lastFailed; });
     }
+    /// Makes each sync of the log take this much longer.
+    void SlowSyncs(Clock::duration slowness) {
+        const std::scoped_lock lock(_mutex);
+        _slowness = slowness;
+    }
 
 private:
     /// A file as SQLite's own way keeps it, behind what this adds.
@@ -222,6 +234,7 @@ private:
     };
     struct Sync {
         int begun;  ///< The number of the event at which it began.
+        Clock::time_point begunAt;
         Clock::time_point ended;
     };
 
@@ -263,11 +276,14 @@ private:
             disk._lastFailed = begun;
             return SQLITE_IOERR_FSYNC;
         }
+        const Clock::time_point begunAt = Clock::now();
+        const Clock::duration slowness = watched.part == kLog ? disk._slowness : Clock::duration();
         lock.unlock();
+        std::this_thread::sleep_for(slowness);
         const int result = Own(file)->pMethods->xSync(Own(file), flags);
         if (result == SQLITE_OK && watched.part == kLog) {
             lock.lock();
-            disk._syncs.push_back({begun, Clock::now()});
+            disk._syncs.push_back({begun, begunAt, Clock::now()});
         }
         return result;
     }
@@ -322,6 +338,7 @@ private:
     std::array<int, 2> _failing{};  ///< Syncs still to fail, of the log and of the database.
     int _failed = 0;
     int _lastFailed = -1;  ///< The number of the event at which the last failed sync began.
+    Clock::duration _slowness{};
     Clock::time_point _since = Clock::now();
 };
 
@@ -781,17 +798,24 @@ TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
         /// A database tool reads the save throughout, so that a copy of the log, due from the first
         /// commit on, copies nothing and syncs nothing.
         bool read = false;
+        /// How long the disk takes for each sync of the log, past what it takes anyway.
+        std::chrono::milliseconds slowness{};
     };
     // The third leaves no pause as long as the quiet time that a sync waits for, and fills the log too
-    // slowly for a copy to sync it.
+    // slowly for a copy to sync it. On the slow disk, lines come while a sync is under way.
     const std::vector<Pace> paces = {{"a line alone", 1, 0ms, 1},
                                      {"a line every half second", 4, 500ms, 1},
                                      {"steps every frame", 120, 16ms, 60},
-                                     {"lines while a tool reads", 4, 500ms, 1, true}};
+                                     {"lines while a tool reads", 4, 500ms, 1, true},
+                                     {"a line every half second on a slow disk", 4, 500ms, 1, false, 2s}};
+    // How late a busy machine may give a thread that is due a processor. Well short of the 2 s of steps,
+    // after which a wait with no cap would first sync.
+    constexpr auto kLate = 500ms;
     constexpr std::size_t kLogDueToBeCopied = std::size_t{Checkpointer::kLogPages + 50} * 4096;
     SaveAGame();
     for (const Pace& pace : paces) {
-        const WatchedDisk disk;
+        WatchedDisk disk;
+        disk.SlowSyncs(pace.slowness);
         SettingsStore store(save);
         std::optional<support::SaveHolder> reader;
         if (pace.read) {
@@ -806,10 +830,15 @@ TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
             store.Commit();
             std::this_thread::sleep_for(pace.apart);
         }
-        // A promise of time, waited out in full before the store closes, which would sync the rest.
-        std::this_thread::sleep_for(Checkpointer::kSyncedWithin);
+        // Waited out in full, until the last sync due has begun and ended, before the store closes, which
+        // would sync the rest.
+        std::this_thread::sleep_for(
+            std::max<std::chrono::milliseconds>(Checkpointer::kLongestUnsynced, pace.slowness) + kLate +
+            pace.slowness);
         EXPECT_GT(disk.Writes(), 0U) << pace.name;
-        EXPECT_THAT(disk.Unsynced(Checkpointer::kSyncedWithin), IsEmpty()) << pace.name;
+        EXPECT_THAT(disk.Unsynced(Checkpointer::kLongestUnsynced, kLate), IsEmpty()) << pace.name;
+        // Closing syncs what is left, which need not take the slow disk's time.
+        disk.SlowSyncs({});
     }
     EXPECT_THAT(log.complaints, SizeIs(0));
 }
