@@ -43,6 +43,10 @@ void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
 constexpr std::array kEndSignals{SIGTERM, SIGINT, SIGHUP};
 
 /// A pipe from the signal handler, which may do next to nothing, to the event loop, which does the rest.
+/// It stays open for as long as the process lives. Putting the old handling back does not wait for a
+/// handler already under way on another thread, which may write at any moment after; a write end closed
+/// by then would be the number of whatever file was opened next, and the request would land in that.
+/// Both ends stay, since a write to a pipe without a reader raises SIGPIPE.
 std::array<int, 2> gEndPipe{-1, -1};
 
 void NoteEndRequest(int) {
@@ -100,8 +104,8 @@ void StopListeningForEndSignals() {
     }
 }
 
-/// Closes every window, as the player would, which ends the event loop and with it the program.
-void EndAsAsked() {
+/// Empties the pipe of the requests that have come so far.
+void TakeEndRequests() {
     std::array<char, 16> bytes{};
     ssize_t count = 0;
     while ((count = read(gEndPipe[0], bytes.data(), bytes.size())) > 0) {
@@ -109,6 +113,21 @@ void EndAsAsked() {
     if (count < 0 && errno != EAGAIN) {
         LogFailed("Cannot read the request to end");
     }
+}
+
+/// Makes the pipe once, or empties it of what came as an earlier application ended, which was no request
+/// to end this one.
+bool OpenEndPipe() {
+    if (gEndPipe[0] >= 0) {
+        TakeEndRequests();
+        return true;
+    }
+    return pipe2(gEndPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0;
+}
+
+/// Closes every window, as the player would, which ends the event loop and with it the program.
+void EndAsAsked() {
+    TakeEndRequests();
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         window->close();
     }
@@ -140,7 +159,7 @@ Application::Application(std::string name) : _name(std::move(name)), _arguments{
     qmlRegisterType<Drawing>("Engine.Native", 1, 0, "Drawing");
     qmlRegisterType<Stencil>("Engine.Native", 1, 0, "Stencil");
 
-    if (pipe2(gEndPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (!OpenEndPipe()) {
         LogFailed("Cannot listen for the signals that end the game");
         return;
     }
@@ -154,11 +173,6 @@ Application::~Application() {
     if (_endRequests) {
         StopListeningForEndSignals();
         _endRequests.reset();
-        for (int& end : gEndPipe) {
-            if (close(std::exchange(end, -1)) != 0) {
-                LogFailed("Cannot close the pipe of requests to end");
-            }
-        }
     }
 }
 

@@ -1,15 +1,22 @@
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QTimer>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
 
+#include "engine/posix/descriptor.h"
 #include "engine/store/settings_store.h"
 #include "tests/engine/ui/stage.h"
 #include "tests/support/child_process.h"
@@ -268,6 +275,87 @@ TEST(Program, PutsBackHowEachSignalWasHandledWhenItsWindowsAreGone) {
     for (std::size_t index = 0; index < kEndSignals.size(); ++index) {
         Handle(kEndSignals[index], before[index]);
     }
+}
+
+/// The descriptor to which `report` writes: the write end of the pipe that its byte arrives in.
+int DescriptorReportedTo(const std::function<void()>& report) {
+    namespace fs = std::filesystem;
+    const auto waiting = [](int descriptor) {
+        int bytes = 0;
+        return ioctl(descriptor, FIONREAD, &bytes) == 0 ? bytes : 0;
+    };
+    const auto pipes = [] {
+        std::map<int, struct stat> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename());
+            struct stat status {};
+            if (fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode)) {
+                found.emplace(descriptor, status);
+            }
+        }
+        return found;
+    };
+    std::map<int, int> before;
+    for (const auto& [descriptor, status] : pipes()) {
+        before[descriptor] = waiting(descriptor);
+    }
+    report();
+    std::optional<struct stat> grown;
+    for (const auto& [descriptor, status] : pipes()) {
+        if (waiting(descriptor) > before[descriptor]) {
+            grown = status;
+        }
+    }
+    for (const auto& [descriptor, status] : pipes()) {
+        if (grown && status.st_ino == grown->st_ino && (fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_WRONLY) {
+            return descriptor;
+        }
+    }
+    ADD_FAILURE() << "No pipe took what was reported";
+    return -1;
+}
+
+// A handler under way on another thread as the windows go may write after the handling is put back.
+TEST(Program, AnEndSignalHandledAsItsWindowsGoWritesIntoNoFileOpenedAfter) {
+    const support::ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    const struct sigaction found = HandlingOf(SIGTERM);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    Handle(SIGTERM, plain);
+    void (*handler)(int) = nullptr;
+    int written = -1;
+    {
+        const Application application("stage");
+        handler = HandlingOf(SIGTERM).sa_handler;
+        written = DescriptorReportedTo([] { EXPECT_EQ(raise(SIGTERM), 0) << std::strerror(errno); });
+    }
+    ASSERT_GE(written, 0);
+
+    // Each opening takes the lowest number that is free, so one of these would take a number let go of.
+    const support::TemporaryFolder folder;
+    std::vector<posix::Descriptor> opened;
+    while (opened.empty() || opened.back().Get() < written) {
+        const std::string name = std::to_string(opened.size());
+        opened.emplace_back(open((folder / name).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600), "open");
+        EXPECT_NE(opened.back().Get(), written);
+    }
+    handler(SIGTERM);
+    for (const posix::Descriptor& file : opened) {
+        struct stat status {};
+        ASSERT_EQ(fstat(file.Get(), &status), 0) << std::strerror(errno);
+        EXPECT_EQ(status.st_size, 0);
+    }
+
+    // What came as that application ended does not end the next.
+    {
+        const Application next("stage");
+        QWindow window;
+        window.show();
+        QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        EXPECT_TRUE(window.isVisible());
+    }
+    Handle(SIGTERM, found);
 }
 
 }  // namespace
