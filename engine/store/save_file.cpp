@@ -1,19 +1,25 @@
 #include "engine/store/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/posix/descriptor.h"
 #include "engine/store/checkpointer.h"
 #include "engine/store/save_form.h"
 #include "engine/store/statement.h"
@@ -69,9 +75,6 @@ bool HasJournal(const fs::path& save) {
 /// were in its journal. SQLite puts those back when a connection that may write first reads the file; one
 /// that only reads ignores the journal, or cannot use it, and would find the file torn.
 void RollBackJournal(const fs::path& save) {
-    if (!fs::exists(save) || !HasJournal(save)) {
-        return;
-    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(save.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const auto close = [](sqlite3* database) {
@@ -88,6 +91,150 @@ void RollBackJournal(const fs::path& save) {
     }
     Check(sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr), opened);
 }
+
+/// A name for a damaged save that neither it nor any of the files beside it would take from another.
+fs::path FreeAsideName(const fs::path& save) {
+    const auto inUse = [](const fs::path& aside) {
+        return fs::exists(aside) || std::ranges::any_of(kCompanions, [&aside](const char* companion) {
+                   return fs::exists(Beside(aside, companion));
+               });
+    };
+    fs::path aside;
+    for (int number = 1; aside.empty() || inUse(aside); ++number) {
+        aside = save.string() + ".damaged-" + std::to_string(number);
+    }
+    return aside;
+}
+
+/// Removes a file that is of no further use, and says so if it cannot, since nothing depends on it.
+void RemoveIfThere(const fs::path& file) {
+    std::error_code error;
+    if (!fs::remove(file, error) && error) {
+        LogWarning("Could not remove " + file.string() + ": " + error.message());
+    }
+}
+
+/// Throws what the system call just now said, for `file`, unless it succeeded.
+void CheckCall(bool succeeded, const fs::path& file) {
+    if (!succeeded) {
+        throw std::system_error(errno, std::generic_category(), file);
+    }
+}
+
+/// Writes a copy of `from`, with its permissions, at `to` and through to the disk.
+void WriteCopy(const fs::path& from, const fs::path& to) {
+    constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
+    const posix::Descriptor source(open(from.c_str(), O_RDONLY | O_CLOEXEC), from.c_str());
+    struct stat status {};
+    CheckCall(fstat(source.Get(), &status) == 0, from);
+    const posix::Descriptor copy(
+        open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777), to.c_str());
+    std::vector<char> buffer(kBufferBytes);
+    for (;;) {
+        const ssize_t count = read(source.Get(), buffer.data(), buffer.size());
+        if (count == 0) {
+            break;
+        }
+        CheckCall(count > 0 || errno == EINTR, from);
+        for (std::string_view rest(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+             !rest.empty();) {
+            const ssize_t written = write(copy.Get(), rest.data(), rest.size());
+            CheckCall(written >= 0 || errno == EINTR, to);
+            rest.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+        }
+    }
+    CheckCall(fsync(copy.Get()) == 0, to);
+}
+
+/// Copies `from` to `to` under a name of its own, synced and only then renamed, so that `to` never names
+/// part of a copy, not even after a power cut.
+void CopyWhole(const fs::path& from, const fs::path& to) {
+    const fs::path part = to.string() + ".part";
+    // One left by a copy that was cut short may be read-only, as its save was.
+    RemoveIfThere(part);
+    try {
+        WriteCopy(from, part);
+        fs::rename(part, to);
+    } catch (const std::system_error&) {
+        RemoveIfThere(part);
+        throw;
+    }
+}
+
+/// Brings the names that the files of `folder` were last given to the disk.
+void SyncFolder(const fs::path& folder) {
+    const posix::Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder.c_str());
+    CheckCall(fsync(opened.Get()) == 0, folder);
+}
+
+/// Copies of the save and its journal as they were found, kept under the name that a damaged save is
+/// given while SQLite plays the journal back and the save is judged. A journal names no database: SQLite
+/// plays back whichever lies beside the save, and then deletes it, so that another database's journal
+/// made a ruin of the save and left nothing from which to recover it.
+class FoundWithJournal {
+public:
+    /// Throws if the copies cannot be made, and then leaves the save and its journal alone.
+    explicit FoundWithJournal(const fs::path& save) : _save(save), _aside(FreeAsideName(save)) {
+        try {
+            CopyWhole(Beside(_save, "-journal"), Beside(_aside, "-journal"));
+            CopyWhole(_save, _aside);
+            // Until the new names are on the disk, a power cut could leave the journal played and deleted
+            // and no copy.
+            SyncFolder(fs::absolute(_save).parent_path());
+        } catch (const std::system_error& error) {
+            Drop();
+            throw std::runtime_error(
+                "the journal beside it was not played back, since it could not be "
+                "copied aside first: " +
+                error.code().message());
+        }
+    }
+    FoundWithJournal(const FoundWithJournal&) = delete;
+    FoundWithJournal& operator=(const FoundWithJournal&) = delete;
+    ~FoundWithJournal() = default;
+
+    /// For a save that the playback left sound, and of this build.
+    void Drop() const {
+        RemoveIfThere(_aside);
+        RemoveIfThere(Beside(_aside, "-journal"));
+    }
+
+    /// The copies are the damaged save, and the log and index that lay beside it go with them: the
+    /// playback wrote nothing to either. Neither the played-back file nor a journal that SQLite would not
+    /// play is kept as the save. Returns where it now lies.
+    fs::path SetAside() const {
+        for (const char* companion : {"-wal", "-shm"}) {
+            if (fs::exists(Beside(_save, companion))) {
+                fs::rename(Beside(_save, companion), Beside(_aside, companion));
+            }
+        }
+        fs::remove(Beside(_save, "-journal"));
+        fs::remove(_save);
+        return _aside;
+    }
+
+    /// Leaves the save as it was found, for a later build or a later try. A journal still beside it was
+    /// not played back, or not to the end, and SQLite will play it from the start next time, so the save
+    /// is as good as found; one that is gone was played, and the copies take their places again, the
+    /// journal first, so that until the save follows SQLite would take the two as the same save.
+    void PutBack() const noexcept {
+        try {
+            if (HasJournal(_save)) {
+                Drop();
+                return;
+            }
+            fs::rename(Beside(_aside, "-journal"), Beside(_save, "-journal"));
+            fs::rename(_aside, _save);
+        } catch (const std::exception& error) {
+            LogError("The save as it was found, with its journal, is left at " + _aside.string() + ": " +
+                     error.what());
+        }
+    }
+
+private:
+    fs::path _save;
+    fs::path _aside;
+};
 
 /// The size of a page, as the header of a database declares it; nothing if it declares none that can be.
 std::optional<std::uintmax_t> DeclaredPageSize(const fs::path& save) {
@@ -200,14 +347,32 @@ SaveFile::~SaveFile() {
     static_cast<void>(_database.release());
 }
 
-SaveFile::Opened SaveFile::Open(const fs::path& path) {
-    RollBackJournal(path);
+SaveContents SaveFile::judge(const fs::path& path) {
     CheckLength(path);
-    SaveContents contents = fs::exists(path) ? [&path] {
-        const SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        return ReadChecked(reading._database.get());
-    }()
-                                             : SaveContents{};
+    const SaveFile reading(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return ReadChecked(reading._database.get());
+}
+
+SaveFile::Opened SaveFile::Open(const fs::path& path) {
+    SaveContents contents;
+    if (fs::exists(path) && HasJournal(path)) {
+        // The version is judged once the journal is played back, not before: a tool killed as it committed
+        // leaves its own version in the file, and the one that it replaced in the journal. A newer build's
+        // save is then put back as it was found.
+        const FoundWithJournal found(path);
+        try {
+            RollBackJournal(path);
+            contents = judge(path);
+        } catch (const SaveDamaged& damage) {
+            throw SaveDamaged(damage.what(), found.SetAside());
+        } catch (...) {
+            found.PutBack();
+            throw;
+        }
+        found.Drop();
+    } else if (fs::exists(path)) {
+        contents = judge(path);
+    }
 
     SaveFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* database = file._database.get();
@@ -259,21 +424,11 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
 }
 
 Settings SaveFile::ReadOnly(const fs::path& path) {
-    CheckLength(path);
-    const SaveFile file(ReadingName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    return ReadChecked(file._database.get()).settings;
+    return judge(path).settings;
 }
 
 fs::path SaveFile::MoveAside(const fs::path& path) {
-    const auto inUse = [](const fs::path& save) {
-        return fs::exists(save) || std::ranges::any_of(kCompanions, [&save](const char* companion) {
-                   return fs::exists(Beside(save, companion));
-               });
-    };
-    fs::path aside;
-    for (int number = 1; aside.empty() || inUse(aside); ++number) {
-        aside = path.string() + ".damaged-" + std::to_string(number);
-    }
+    const fs::path aside = FreeAsideName(path);
     // Left behind, a journal or a log would be taken for part of the new save, or deleted by it.
     for (const char* companion : kCompanions) {
         if (fs::exists(Beside(path, companion))) {

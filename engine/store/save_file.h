@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -34,6 +35,15 @@ using StoredTexts = std::map<std::string, StoredText, std::less<>>;
 class SaveDamaged : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// For a save that already lies aside, under `aside`.
+    SaveDamaged(const std::string& reason, std::filesystem::path aside)
+        : std::runtime_error(reason), _aside(std::move(aside)) {}
+
+    /// Where the save already lies aside; empty while it is still to be moved there.
+    const std::filesystem::path& Aside() const { return _aside; }
+
+private:
+    std::filesystem::path _aside;
 };
 
 /// The file is in a form that only a later version of the game knows, and must be left as it is.
@@ -49,6 +59,7 @@ public:
 };
 
 class Checkpointer;
+struct SaveContents;
 
 /// The SQLite database behind `SettingsStore`. Every failure is a `std::runtime_error`; after one other
 /// than `SaveBusy`, the object is of no further use.
@@ -64,7 +75,8 @@ public:
 
     /// Opens or makes the save, having let SQLite put back what a tool killed in a transaction left half
     /// written and checked it from end to end, and reads it. A save of an earlier form is brought to this
-    /// one.
+    /// one. Where the save had a journal beside it and is found damaged, the `SaveDamaged` thrown names
+    /// where it was set aside as it was found.
     static Opened Open(const std::filesystem::path& path);
     /// Reads a save in a place where nothing can be written.
     static Settings ReadOnly(const std::filesystem::path& path);
@@ -92,6 +104,9 @@ private:
     class Statements;
 
     SaveFile(const std::string& name, int flags);
+
+    /// Checks the save from end to end, through a connection that changes nothing, and reads it.
+    static SaveContents judge(const std::filesystem::path& path);
 
     /// Makes `writes` in one transaction. Throws `SaveBusy` only if another program kept it from beginning.
     void transact(const std::function<void()>& writes);

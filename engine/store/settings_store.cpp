@@ -115,7 +115,7 @@ private:
         try {
             return emplaceFile();
         } catch (const SaveDamaged& damage) {
-            _movedAside = SaveFile::MoveAside(_path);
+            _movedAside = damage.Aside().empty() ? SaveFile::MoveAside(_path) : damage.Aside();
             LogError("The save is damaged (" + std::string(damage.what()) + ") and was moved to " +
                      _movedAside->string());
             return emplaceFile();

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -68,6 +69,12 @@ fs::path LogOf(const fs::path& save) {
 /// Ends the `sqlite3` program where it stands, as the last line of what it is given to do.
 const std::string kToolKilled = ".system kill -KILL $PPID";
 
+/// Has the `sqlite3` program change the history in a transaction that it leaves open, with part of the
+/// change written to the file and the pages as they were in its journal.
+const std::string kHistoryHalfChanged =
+    "PRAGMA journal_mode = DELETE\nPRAGMA cache_size = 1\nBEGIN\n"
+    "UPDATE settings SET value = replace(value, 'x', 'y') WHERE key = 'dialogs'\n";
+
 /// Runs the `sqlite3` program on a save, each line of `craft` an argument of its own, so that dot commands
 /// can follow the statements.
 void Craft(const fs::path& save, const std::string& craft) {
@@ -87,6 +94,11 @@ std::vector<std::string> Rows(const fs::path& save, const std::string& query) {
     const std::string rows = support::RunProgram({"sqlite3", "-newline", "\x1e", save, query});
     const auto lines = Split(rows, "\x1e");
     return {lines.begin(), lines.end() - 1};
+}
+
+/// The paths of all that a folder holds.
+std::set<fs::path> FilesIn(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
 }
 
 /// Whether a checkpoint was under way when the game was killed: it had begun to copy more of the log back
@@ -620,6 +632,17 @@ TEST_F(Store, AnAppendWritesOnlyWhatItAdds) {
 
 TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
     enum Outcome { kRead, kSetAside, kLeft };
+    const auto quoted = [](const fs::path& file) { return "'" + file.string() + "'"; };
+    const std::string savesJournal = quoted(save.string() + "-journal");
+    const std::string kept = quoted(folder / "kept-journal");
+    // One killed as it committed, with every page written to the file and its journal not yet deleted.
+    // Unsynced, the journal does not count its pages but runs to its end, so that a copy of it taken
+    // before the commit holds every page that the commit writes.
+    const auto killedCommitting = [&](const std::string& change) {
+        return "PRAGMA synchronous = OFF\n" + kHistoryHalfChanged + change + "\n.system cp " + savesJournal +
+               " " + kept + "\nCOMMIT\n.system cp " + kept + " " + savesJournal + "\n" + kToolKilled;
+    };
+    const fs::path other = folder / "other.db";
     // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
     const std::vector<std::pair<std::string, Outcome>> crafts = {
         {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200060", kSetAside},
@@ -649,10 +672,20 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         {"ALTER TABLE appended ADD COLUMN speaker TEXT", kRead},
         // A tool killed in the middle of a transaction leaves part of it in the file, and in its journal the
         // pages as they were, which SQLite puts back.
-        {"PRAGMA journal_mode = DELETE\nPRAGMA cache_size = 1\nBEGIN\n"
-         "UPDATE settings SET value = replace(value, 'x', 'y') WHERE key = 'dialogs'\n" +
-             kToolKilled,
-         kRead},
+        {kHistoryHalfChanged + kToolKilled, kRead},
+        {"PRAGMA user_version = 4\n" + kHistoryHalfChanged + kToolKilled, kLeft},
+        // The version in the file is the one that the journal undoes.
+        {killedCommitting("PRAGMA user_version = 4"), kRead},
+        {"PRAGMA user_version = 4\n" + killedCommitting("PRAGMA user_version = 3"), kLeft},
+        // SQLite plays back a journal whichever database wrote it: here one of another save, with a
+        // shorter history.
+        {".open --new " + quoted(other) +
+             "\nPRAGMA journal_mode = DELETE\n"
+             "CREATE TABLE settings(key TEXT PRIMARY KEY, value)\n"
+             "INSERT INTO settings VALUES ('trust', 2), ('dialogs', printf('%.*c', 120000, 'x'))\n" +
+             kHistoryHalfChanged + ".system cp " + quoted(other.string() + "-journal") + " " + savesJournal +
+             "\n" + kToolKilled,
+         kSetAside},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
@@ -672,10 +705,15 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         }
         Craft(save, craft);
         const std::string crafted = ReadFile(save);
+        const fs::path journal = save.string() + "-journal";
+        const std::optional<std::string> craftedJournal =
+            fs::exists(journal) ? std::optional(ReadFile(journal)) : std::nullopt;
+        fs::path aside;
         log.complaints.clear();
         {
             SettingsStore store(save);
             EXPECT_EQ(store.DamagedSave().has_value(), outcome == kSetAside);
+            aside = store.DamagedSave().value_or(save);
             EXPECT_EQ(store.HasKey("trust"), outcome == kRead);
             EXPECT_TRUE(store.GetString("dialogs") == (outcome == kRead ? dialogs : ""));
             ASSERT_THAT(log.complaints, SizeIs(1 - (outcome == kRead)));
@@ -688,10 +726,20 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
             store.AppendString("dialogs", Numbered(3));
             store.Commit();
         }
-        if (outcome == kLeft) {
-            EXPECT_TRUE(ReadFile(save) == crafted);
-            EXPECT_FALSE(fs::exists(LogOf(save)));
-        } else {
+        // What is set aside or left alone is the save as it was found, journal and all, and nothing else
+        // is left beside the save.
+        std::set<fs::path> files = {save, save.string() + ".lock"};
+        if (outcome != kRead) {
+            EXPECT_TRUE(ReadFile(aside) == crafted);
+            files.insert(aside);
+        }
+        if (outcome != kRead && craftedJournal) {
+            const fs::path journalBeside = aside.string() + "-journal";
+            EXPECT_TRUE(fs::exists(journalBeside) && ReadFile(journalBeside) == *craftedJournal);
+            files.insert(journalBeside);
+        }
+        EXPECT_EQ(FilesIn(save.parent_path()), files);
+        if (outcome != kLeft) {
             const std::string expected = (outcome == kRead ? dialogs : "") + Numbered(3);
             EXPECT_TRUE(SettingsStore(save).GetString("dialogs") == expected);
         }
@@ -1048,6 +1096,31 @@ TEST_F(Store, AFullDiskIsReportedUntilARetrySucceeds) {
     const SettingsStore store(save);
     EXPECT_TRUE(store.GetString("dialogs") == history);
     EXPECT_FALSE(store.HasKey("gone"));
+}
+
+TEST_F(Store, AJournalIsPlayedBackOnlyOnceTheSaveAsFoundIsCopiedAside) {
+    SaveAGame();
+    Craft(save, kHistoryHalfChanged + kToolKilled);
+    const fs::path journal = save.string() + "-journal";
+    const std::string found = ReadFile(save);
+    const std::string foundJournal = ReadFile(journal);
+    {
+        const FullDisk full;
+        SettingsStore store(save, 0ms);
+        EXPECT_FALSE(store.DamagedSave());
+        EXPECT_THAT(store.WriteFailure(), Optional(HasSubstr("copied aside")));
+        store.SetInt("trust", 1);
+        store.Commit();
+    }
+    EXPECT_THAT(log.complaints, testing::Contains(HasSubstr("copied aside")));
+    const std::set<fs::path> files = {save, journal, save.string() + ".lock"};
+    EXPECT_EQ(FilesIn(save.parent_path()), files);
+    EXPECT_TRUE(ReadFile(save) == found);
+    EXPECT_TRUE(ReadFile(journal) == foundJournal);
+
+    const SettingsStore store(save);
+    EXPECT_EQ(store.GetInt("trust"), 4);
+    EXPECT_TRUE(store.GetString("dialogs") == history);
 }
 
 TEST_F(Store, AReadOnlySaveIsPlayedAndRetriedOnlyAfterThePauseOrOnClosing) {
