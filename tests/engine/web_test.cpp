@@ -139,13 +139,15 @@ protected:
     }
 
     /// Starts a download of `path` in `download`, and gives its thread: the one with a download's name that
-    /// was not there before.
+    /// was not there before, or none if it has already ended, with no more of the processor than it took to
+    /// look.
     int Start(std::optional<Download>& download, const std::string& path, DownloadLimits limits) {
         const std::set<int> before = DownloadThreads();
         download.emplace(server.Url(path), limits);
         std::set<int> started;
         std::ranges::set_difference(DownloadThreads(), before, std::inserter(started, started.end()));
-        EXPECT_EQ(started.size(), 1u) << "threads of the download";
+        EXPECT_TRUE(started.size() == 1 || (started.empty() && download->IsDone()))
+            << started.size() << " threads of the download";
         return started.size() == 1 ? *started.begin() : 0;
     }
 
