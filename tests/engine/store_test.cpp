@@ -761,6 +761,24 @@ TEST_F(Store, ASaveOfANewerBuildIsNotReadAgainWhileTheGamePlays) {
     EXPECT_THAT(log.complaints, SizeIs(1));
 }
 
+TEST_F(Store, ASaveOfANewerBuildFoundOnlyAtARetryIsNotReadAgainEither) {
+    SaveAGame();
+    support::RunProgram({"sqlite3", save, "PRAGMA user_version = 4"});
+    std::optional<Restricted> closed(std::in_place, save.parent_path(), fs::perms::none);
+    std::optional<SettingsStore> store(std::in_place, save, 0ms);
+    closed.reset();
+    store->SetInt("frame", 1);
+    store->Commit();
+    EXPECT_THAT(store->WriteFailure(), Optional(HasSubstr("newer version")));
+    const OpeningWatch watch(save);
+    for (int frame = 2; frame <= 3; ++frame) {
+        store->SetInt("frame", frame);
+        store->Commit();
+    }
+    store.reset();
+    EXPECT_FALSE(watch.Opened());
+}
+
 TEST_F(Store, ASaveOfAnotherPageSizeIsJudgedByItsOwn) {
     SaveAGame();
     support::RunProgram({"sqlite3", save, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM"});
