@@ -15,6 +15,8 @@ struct NotificationChannel {
     std::string name;
     int importance = kDefaultImportance;  ///< Below the default, the desktop treats them as not urgent.
     std::string description;
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 /// A message that the system shows at `fireTime`, whether or not the game is running.
@@ -23,6 +25,8 @@ struct Notification {
     std::string text;
     Color color;  ///< An accent; the text keeps the system's colours.
     std::chrono::system_clock::time_point fireTime;
+
+    bool operator==(const Notification&) const = default;
 };
 
 enum class NotificationStatus { Unknown, Scheduled, Delivered };

@@ -250,18 +250,36 @@ std::vector<Entry> NotificationSchedule::Pending() const {
     return readAll();
 }
 
-std::optional<Entry> NotificationSchedule::TakeDue(std::chrono::system_clock::time_point now) {
-    const auto locked = lock();
-    std::vector<Entry> entries = readAll();
-    if (entries.empty() || entries.front().notification.fireTime > now) {
-        return std::nullopt;
+void NotificationSchedule::MarkDelivered(const Entry& entry) {
+    std::optional<Unfinished> record;
+    std::optional<std::system_error> failure;
+    try {
+        record.emplace(unfinishedFolder(), "");
+    } catch (const std::system_error& error) {
+        failure = error;
     }
-    RemoveFile(fileOf(entries.front().id, kPending));
-    return std::move(entries.front());
+    {
+        const auto locked = lock();
+        if (!holds(entry)) {
+            return;
+        }
+        // Off the schedule first, so that an end in between leaves it undelivered rather than due again.
+        RemoveFile(fileOf(entry.id, kPending));
+        if (record) {
+            SweepUnfinished(_folder / kUnfinished);
+            record->PlaceAt(fileOf(entry.id, kDelivered));
+        }
+    }
+    if (failure) {
+        throw *failure;
+    }
 }
 
-void NotificationSchedule::MarkDelivered(int id) {
-    writeByRenaming(fileOf(id, kDelivered), "", std::nullopt);
+void NotificationSchedule::Drop(const Entry& entry) {
+    const auto locked = lock();
+    if (holds(entry)) {
+        RemoveFile(fileOf(entry.id, kPending));
+    }
 }
 
 std::optional<posix::Descriptor> NotificationSchedule::TakeNotifierPost() const {
@@ -276,23 +294,25 @@ posix::Descriptor NotificationSchedule::lock() const {
 /// as renaming takes. A power cut then leaves the old entry or the new one, each whole: the folder itself is
 /// not synced, since the save that the entries follow is not synced at each commit either.
 void NotificationSchedule::writeByRenaming(const fs::path& path, std::string_view contents,
-                                           const std::optional<fs::path>& outdated) {
+                                           const fs::path& outdated) {
+    Unfinished fresh(unfinishedFolder(), contents);
+    {
+        const auto locked = lock();
+        SweepUnfinished(_folder / kUnfinished);
+        RemoveFile(outdated);
+        fresh.PlaceAt(path);
+    }
+}
+
+/// A new file is written in a folder of its own, so that the notifier wakes only once the file is in place.
+fs::path NotificationSchedule::unfinishedFolder() const {
     fs::create_directories(_folder);
-    // In a folder of its own, so that the notifier wakes only once the file is in place.
-    const fs::path unfinished = _folder / kUnfinished;
+    fs::path unfinished = _folder / kUnfinished;
     fs::create_directory(unfinished);
     if (fs::symlink_status(unfinished).type() != fs::file_type::directory) {
         throw std::system_error(std::make_error_code(std::errc::not_a_directory), unfinished);
     }
-    Unfinished fresh(unfinished, contents);
-    {
-        const auto locked = lock();
-        SweepUnfinished(unfinished);
-        if (outdated) {
-            RemoveFile(*outdated);
-        }
-        fresh.PlaceAt(path);
-    }
+    return unfinished;
 }
 
 std::vector<Entry> NotificationSchedule::readAll() const {
@@ -314,6 +334,12 @@ std::vector<Entry> NotificationSchedule::readAll() const {
     }
     std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.notification.fireTime; });
     return entries;
+}
+
+/// Call it under the folder's lock.
+bool NotificationSchedule::holds(const Entry& entry) const {
+    Foreign foreign = Foreign::No;
+    return Read(fileOf(entry.id, kPending), foreign) == entry;
 }
 
 fs::path NotificationSchedule::fileOf(int id, const char* extension) const {

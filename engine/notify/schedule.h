@@ -23,6 +23,8 @@ public:
         int id{};
         NotificationChannel channel;
         Notification notification;
+
+        bool operator==(const Entry&) const = default;
     };
 
     explicit NotificationSchedule(std::filesystem::path folder);
@@ -35,9 +37,14 @@ public:
     /// Earliest first. A file that cannot be understood is passed over.
     std::vector<Entry> Pending() const;
 
-    /// Takes the earliest entry off the schedule if it is due, so that it is delivered at most once.
-    std::optional<Entry> TakeDue(std::chrono::system_clock::time_point now);
-    void MarkDelivered(int id);
+    // The notifier delivers an entry while it stays pending, and the game may cancel or replace it meanwhile:
+    // these two touch its file only if it still holds the entry as it was read.
+
+    /// Puts the record of its delivery in place of the entry. Should the record not be written, the entry
+    /// is taken off the schedule all the same, so that it is not shown twice.
+    void MarkDelivered(const Entry& entry);
+    /// Takes the entry off the schedule undelivered.
+    void Drop(const Entry& entry);
 
     /// Whoever holds the result is the schedule's one notifier; nothing if there is one already.
     std::optional<posix::Descriptor> TakeNotifierPost() const;
@@ -45,8 +52,10 @@ public:
 private:
     [[nodiscard]] posix::Descriptor lock() const;
     void writeByRenaming(const std::filesystem::path& path, std::string_view contents,
-                         const std::optional<std::filesystem::path>& outdated);
+                         const std::filesystem::path& outdated);
     std::vector<Entry> readAll() const;
+    std::filesystem::path unfinishedFolder() const;
+    bool holds(const Entry& entry) const;
     std::filesystem::path fileOf(int id, const char* extension) const;
 
     std::filesystem::path _folder;

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -42,6 +43,21 @@ long long Figure(const std::string& process, const std::string& file, const std:
     }
     figures >> value;
     return value;
+}
+
+/// The processor time that a process has taken so far.
+double ProcessorSeconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string field;
+    // After the name in brackets, which may hold spaces, user and system time are the twelfth and thirteenth.
+    stat.ignore(std::numeric_limits<std::streamsize>::max(), ')');
+    for (int skipped = 0; skipped < 11; ++skipped) {
+        stat >> field;
+    }
+    long long user = 0;
+    long long system = 0;
+    stat >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 /// Forgets the most memory that this process has held, so that what follows can be measured.
@@ -233,6 +249,106 @@ TEST_F(NotifyingADesktop, AHugeFileNamedLikeANotificationIsLeftAloneAndHoldsUpNo
     EXPECT_EQ(std::filesystem::file_size(schedule / "57.pending"), 1LL << 30);
 }
 
+/// A session whose notification server answers as the test tells it.
+class NotifyingAScriptedServer : public Notifying {
+protected:
+    using Answer = support::ScriptedNotificationServer::Answer;
+
+    support::ScriptedNotificationServer server;
+};
+
+TEST_F(NotifyingAScriptedServer, WhatTheServerRefusesIsTriedAgainUntilTakenUnlessCancelled) {
+    server.AnswerWith(Answer::Refusal);
+    notifications.Schedule(1, In(0s, "Taken at last"));
+    notifications.Schedule(2, In(0s, "Cancelled"));
+    ASSERT_TRUE(Eventually([this] { return server.Refused().size() >= 2; }));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Scheduled);
+    EXPECT_EQ(notifications.Status(2), NotificationStatus::Scheduled);
+
+    notifications.Cancel(2);
+    ASSERT_TRUE(Eventually([this] { return !exists(schedule / "2.pending"); }));
+    // Two more refusals of the other, so that no try of the cancelled one begun before is still under way.
+    const auto refusals = [this] { return std::ranges::count(server.Refused(), "Taken at last"); };
+    const auto before = refusals();
+    ASSERT_TRUE(Eventually([&] { return refusals() >= before + 2; }));
+    server.AnswerWith(Answer::AtOnce);
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Taken at last"));
+    EXPECT_EQ(notifications.Status(2), NotificationStatus::Unknown);
+}
+
+TEST_F(NotifyingAScriptedServer, AHeldAnswerHoldsUpNoLaterReminderAndCountsWhenItComesLate) {
+    // Longer than a D-Bus call is commonly given, and well beyond the patience with the reminder after it.
+    constexpr auto kLate = 30s;
+    constexpr auto kPatienceWithTheNext = 15s;
+    server.AnswerWith(Answer::WhenLetGo);
+    notifications.Schedule(1, In(0s, "Answered late"));
+    ASSERT_TRUE(Eventually([this] { return server.Held() == 1; }));
+    const auto held = std::chrono::steady_clock::now();
+
+    server.AnswerWith(Answer::AtOnce);
+    notifications.Schedule(2, In(0s, "Meanwhile"));
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(2) == NotificationStatus::Delivered; },
+                           kPatienceWithTheNext));
+    const auto running = notifiers.Running();
+    ASSERT_THAT(running, SizeIs(1));
+    const double busyBefore = ProcessorSeconds(running.front());
+    std::this_thread::sleep_until(held + kLate);
+    // Awaiting the answer, it sleeps like any other time.
+    EXPECT_LT(ProcessorSeconds(running.front()) - busyBefore, 1);
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Scheduled);
+
+    server.LetGo();
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Answered late", "Meanwhile"));
+}
+
+TEST_F(Notifying, WithoutAServerNothingCountsAsDeliveredUntilOneComes) {
+    notifications.Schedule(1, In(0s, "Seen at last"));
+    ASSERT_TRUE(
+        Eventually([this] { return exists(schedule / "1.pending") && !notifiers.Running().empty(); }));
+    std::this_thread::sleep_for(1s);  // Time for the notifier to find no server.
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Scheduled);
+
+    const support::ScriptedNotificationServer server;
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Seen at last"));
+}
+
+TEST_F(Notifying, TheNotifierRecordsOnlyAnEntryThatTheGameLeftAsItWasHandedOver) {
+    NotificationSchedule disk(schedule);
+    const auto handOverThreeAndChangeTwo = [&] {
+        for (const int id : {1, 2, 3}) {
+            disk.Put({.id = id, .channel = {}, .notification = In(0s, "Response Needed.")});
+        }
+        auto handedOver = disk.Pending();
+        disk.Remove(2);
+        disk.Put({.id = 3, .channel = {}, .notification = In(1h, "Replacement")});
+        return handedOver;
+    };
+    const auto statuses = [this] {
+        std::vector<NotificationStatus> all;
+        for (const int id : {1, 2, 3}) {
+            all.push_back(notifications.Status(id));
+        }
+        return all;
+    };
+    using enum NotificationStatus;
+
+    for (const NotificationSchedule::Entry& entry : handOverThreeAndChangeTwo()) {
+        disk.MarkDelivered(entry);
+    }
+    EXPECT_THAT(statuses(), ElementsAre(Delivered, Unknown, Scheduled));
+    for (const NotificationSchedule::Entry& entry : handOverThreeAndChangeTwo()) {
+        disk.Drop(entry);
+    }
+    EXPECT_THAT(statuses(), ElementsAre(Unknown, Unknown, Scheduled));
+    EXPECT_EQ(notifications.Pending().at(3).text, "Replacement");
+}
+
 TEST_F(Notifying, ChangesAreWrittenInTheOrderAskedBeforeTheGameEnds) {
     Undelivered(1, In(48h, "Cancelled"));
     Undelivered(2, In(48h, "Replaced"));
@@ -327,7 +443,7 @@ TEST_F(Notifying, TheNextWriteSweepsAwayWhatAKilledWriterLeftButNotWhatOneIsWrit
     EXPECT_THAT(notifications.Pending(), ElementsAre(Key(1), Key(2)));
 }
 
-TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {
+TEST_F(NotifyingAScriptedServer, ANotifierThatIsLeavingStrandsNothing) {
     for (int round = 0; round < 100; ++round) {
         notifications.Schedule(1, In(48h, "Later"));
         notifications.Cancel(1);
@@ -336,12 +452,6 @@ TEST_F(Notifying, ANotifierThatIsLeavingStrandsNothing) {
         ASSERT_TRUE(Eventually([this] { return notifications.Status(2) != NotificationStatus::Scheduled; }));
     }
     EXPECT_TRUE(NotifierLeaves());
-}
-
-TEST_F(Notifying, WithoutAServerNothingCountsAsDelivered) {
-    Notifications(schedule, TOLVANE_NOTIFIER).Schedule(1, In(0s, "Unseen"));
-    EXPECT_TRUE(NotifierLeaves());
-    EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
 }
 
 TEST_F(Notifying, TheScheduleKeepsAnyTextAndPassesOverABrokenFile) {

@@ -210,8 +210,10 @@ TEST_F(Reminders, ARestartAsksForALinesOwnNotificationOnlyAsItWasFirstAskedFor) 
     ASSERT_LT(fireTime, DueTime().value());
     Quit();
     engine::NotificationSchedule schedule = Schedule();
-    ASSERT_TRUE(schedule.TakeDue(fireTime).has_value());
-    schedule.MarkDelivered(30);
+    const auto pending = schedule.Pending();
+    ASSERT_FALSE(pending.empty());
+    ASSERT_EQ(pending.front().id, 30);
+    schedule.MarkDelivered(pending.front());
     clock.Advance(
         engine::SecondsBetween(clock.Now(), std::chrono::floor<engine::Instant::duration>(fireTime)) + 1);
     Continue();

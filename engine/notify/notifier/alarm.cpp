@@ -28,6 +28,16 @@ timespec ToTimespec(std::chrono::system_clock::time_point moment) {
     return {.tv_sec = seconds.count(), .tv_nsec = (sinceEpoch - seconds).count()};
 }
 
+/// Milliseconds to poll for, rounded up so that the deadline has passed on waking, or -1 for none.
+int PollTimeout(const std::optional<std::chrono::steady_clock::time_point>& deadline) {
+    if (!deadline) {
+        return -1;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
+}
+
 }  // namespace
 
 Alarm::Alarm(const std::filesystem::path& folder)
@@ -38,13 +48,15 @@ Alarm::Alarm(const std::filesystem::path& folder)
         folder.c_str());
 }
 
-void Alarm::SleepUntil(std::chrono::system_clock::time_point moment) {
+void Alarm::SleepUntil(std::chrono::system_clock::time_point moment, const Wakeup& also) {
     const itimerspec once{.it_interval = {}, .it_value = ToTimespec(moment)};
     Check(timerfd_settime(_timer.Get(), TFD_TIMER_ABSTIME, &once, nullptr), "timerfd_settime");
 
-    std::array<pollfd, 2> causes{{{.fd = _timer.Get(), .events = POLLIN, .revents = 0},
-                                  {.fd = _changes.Get(), .events = POLLIN, .revents = 0}}};
-    Check(poll(causes.data(), causes.size(), -1), "poll");
+    // A negative descriptor is passed over.
+    std::array<pollfd, 3> causes{{{.fd = _timer.Get(), .events = POLLIN, .revents = 0},
+                                  {.fd = _changes.Get(), .events = POLLIN, .revents = 0},
+                                  {.fd = also.descriptor, .events = also.events, .revents = 0}}};
+    Check(poll(causes.data(), causes.size(), PollTimeout(also.deadline)), "poll");
 
     // Which file changed does not matter: the caller looks at them all.
     std::array<char, sizeof(inotify_event) + NAME_MAX + 1> event{};

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,7 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/notify/notifier/alarm.h"
-#include "engine/notify/notifier/desktop.h"
+#include "engine/notify/notifier/deliveries.h"
 #include "engine/notify/schedule.h"
 
 namespace {
@@ -25,22 +24,10 @@ void Report(const std::exception& error) {
     syslog(LOG_WARNING, "%s", error.what());
 }
 
-void DeliverWhatIsDue(NotificationSchedule& schedule) {
-    while (const auto due = schedule.TakeDue(std::chrono::system_clock::now())) {
-        try {
-            engine::ShowOnDesktop(due->channel, due->notification);
-            schedule.MarkDelivered(due->id);
-        } catch (const std::system_error& error) {
-            // This one is lost, but a server may be there for the next.
-            Report(error);
-        }
-    }
-}
-
 void DeliverUntilNoneIsLeft(NotificationSchedule& schedule, engine::Alarm& alarm) {
-    for (auto pending = schedule.Pending(); !pending.empty(); pending = schedule.Pending()) {
-        alarm.SleepUntil(pending.front().notification.fireTime);
-        DeliverWhatIsDue(schedule);
+    engine::Deliveries deliveries(schedule);
+    while (const auto next = deliveries.Advance()) {
+        alarm.SleepUntil(*next, deliveries.Wakeup());
     }
 }
 

@@ -1,0 +1,114 @@
+#include "engine/notify/notifier/deliveries.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+/// How long a reminder still means something, counted from its first try, which is at its fire time or
+/// after. A server may take as long to answer; one that has not answered by then is not asked again, for
+/// it holds the notification and may still show it.
+constexpr std::chrono::hours kMeaningfulFor{1};
+/// The pauses between tries grow from the first to the longest.
+constexpr std::chrono::seconds kFirstPause{2};
+constexpr std::chrono::seconds kLongestPause{60};
+
+std::string Named(int id) {
+    return "notification " + std::to_string(id);
+}
+
+}  // namespace
+
+std::optional<Deliveries::Moment> Deliveries::Advance() {
+    const Moment now = std::chrono::system_clock::now();
+    for (const Desktop::Answered& answered : _desktop.Collect()) {
+        record(answered, now);
+    }
+    const std::vector<Entry> pending = _schedule.Pending();
+    forgetChanged(pending);
+    for (const Entry& entry : pending) {
+        if (const auto due = dueAt(entry); due && *due <= now) {
+            handOver(entry, now);
+        }
+    }
+    if (pending.empty() && !_desktop.Awaiting()) {
+        return std::nullopt;
+    }
+    Moment next = Moment::max();
+    for (const Entry& entry : pending) {
+        next = std::min(next, dueAt(entry).value_or(Moment::max()));
+    }
+    return next;
+}
+
+std::optional<Deliveries::Moment> Deliveries::dueAt(const Entry& entry) const {
+    const auto attempt = _attempts.find(entry.id);
+    if (attempt == _attempts.end()) {
+        return entry.notification.fireTime;
+    }
+    if (attempt->second.awaited) {
+        return std::nullopt;
+    }
+    return attempt->second.nextTry;
+}
+
+void Deliveries::handOver(const Entry& entry, Moment now) {
+    auto [attempt, first] = _attempts.try_emplace(
+        entry.id, Attempt{.entry = entry, .firstTry = now, .nextTry = now, .pause = kFirstPause});
+    attempt->second.awaited = true;
+    try {
+        _desktop.Show(entry.id, entry.channel, entry.notification, kMeaningfulFor);
+    } catch (const std::system_error& error) {
+        record({.id = entry.id, .answer = Desktop::Answer::Refused, .reason = error.what()}, now);
+    }
+}
+
+void Deliveries::record(const Desktop::Answered& answered, Moment now) {
+    const auto found = _attempts.find(answered.id);
+    if (found == _attempts.end()) {
+        return;
+    }
+    Attempt& attempt = found->second;
+    attempt.awaited = false;
+    switch (answered.answer) {
+        case Desktop::Answer::Taken:
+            _schedule.MarkDelivered(attempt.entry);
+            _attempts.erase(found);
+            return;
+        case Desktop::Answer::Unanswered:
+            LogWarning("Gave up " + Named(answered.id) +
+                       ", to which the desktop gave no answer: " + answered.reason);
+            _schedule.Drop(attempt.entry);
+            _attempts.erase(found);
+            return;
+        case Desktop::Answer::Refused:
+            if (attempt.pause == kFirstPause) {
+                LogWarning("The desktop did not take " + Named(answered.id) +
+                           ", which is tried again: " + answered.reason);
+            }
+            attempt.nextTry = now + attempt.pause;
+            attempt.pause = std::min(attempt.pause * 2, kLongestPause);
+            if (attempt.nextTry > attempt.firstTry + kMeaningfulFor) {
+                LogWarning("Gave up " + Named(answered.id) +
+                           ", which the desktop did not take: " + answered.reason);
+                _schedule.Drop(attempt.entry);
+                _attempts.erase(found);
+            }
+            return;
+    }
+}
+
+/// An entry that the game has cancelled or replaced since it was handed over is no longer tried; one whose
+/// answer is awaited is forgotten once the answer comes.
+void Deliveries::forgetChanged(const std::vector<Entry>& pending) {
+    std::erase_if(_attempts, [&pending](const auto& attempt) {
+        const auto& [id, tried] = attempt;
+        return !tried.awaited && std::ranges::find(pending, tried.entry) == pending.end();
+    });
+}
+
+}  // namespace engine
