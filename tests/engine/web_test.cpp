@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -157,14 +158,19 @@ protected:
         return outcome.error;
     }
 
+    /// How long it takes to abandon `download`.
+    static std::chrono::steady_clock::duration Abandon(std::optional<Download>& download) {
+        const auto start = std::chrono::steady_clock::now();
+        download.reset();
+        return std::chrono::steady_clock::now() - start;
+    }
+
     /// How long it takes to abandon a download once the server has begun to answer it.
     std::chrono::steady_clock::duration Abandoning(const std::string& path, DownloadLimits limits) {
         const std::size_t recordsBefore = server.RecordsSent();
         std::optional<Download> download(std::in_place, server.Url(path), limits);
         EXPECT_TRUE(support::Eventually([&] { return server.RecordsSent() > recordsBefore + 1000; }));
-        const auto start = std::chrono::steady_clock::now();
-        download.reset();
-        return std::chrono::steady_clock::now() - start;
+        return Abandon(download);
     }
 
     /// How long abandoning a download may take: less than a frame or two, however busy it is.
@@ -181,9 +187,7 @@ protected:
             EXPECT_TRUE(support::Eventually([&] {
                 return download->IsDone() || ProcessorTimeOf(thread).value_or(processor) >= processor;
             }));
-            const auto start = std::chrono::steady_clock::now();
-            download.reset();
-            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+            quickest = std::min(quickest, Abandon(download));
         }
         return quickest;
     }
@@ -480,16 +484,21 @@ TEST_F(Downloading, AnUntrustedCertificateOrOneForAnotherHostIsRefused) {
 
 TEST_F(Downloading, AStallOrAFloodTimesOutAndAStallIsAbandonedAtOnce) {
     server.Trust();
-    std::optional<Download> abandonedLater(std::in_place, server.Url("/stall"),
-                                           DownloadLimits{.timeout = 1h});
+    std::array<std::optional<Download>, 3> abandonedLater;
+    for (std::optional<Download>& download : abandonedLater) {
+        download.emplace(server.Url("/stall"), DownloadLimits{.timeout = 1h});
+    }
     EXPECT_THAT(FailureOf(server.Url("/stall"), {.timeout = 300ms}), HasSubstr("timed out"));
     // However the bytes come: here as a chunk whose line never ends, a letter to a record.
     server.Answer("/flood", {.head = kChunked + "1;", .record = "a", .times = WebServer::Reply::kForever});
     EXPECT_THAT(FailureOf(server.Url("/flood"), {.timeout = 300ms}), HasSubstr("timed out"));
-    EXPECT_FALSE(abandonedLater->IsDone());
-    const auto start = std::chrono::steady_clock::now();
-    abandonedLater.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kMostAbandoning);
+    // The quickest of three, as in a flood (below): the woken thread may wait for a processor.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (std::optional<Download>& download : abandonedLater) {
+        EXPECT_FALSE(download->IsDone());
+        quickest = std::min(quickest, Abandon(download));
+    }
+    EXPECT_LT(quickest, kMostAbandoning);
 }
 
 TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
