@@ -71,6 +71,18 @@ bool HasJournal(const fs::path& save) {
     return Holds(save, "-journal");
 }
 
+/// Whether SQLite would play back the journal beside the save: one whose tool ended in the mode that keeps
+/// it has a blank header, and nothing to put back.
+bool HasJournalToPlay(const fs::path& save) {
+    if (!HasJournal(save)) {
+        return false;
+    }
+    char first = 0;
+    std::ifstream journal(Beside(save, "-journal"), std::ios::binary);
+    // One that cannot be read cannot be copied either, and SQLite takes it for one to play.
+    return !journal.read(&first, 1) || first != 0;
+}
+
 /// A tool killed in the middle of a transaction leaves some of its pages in the file and the pages as they
 /// were in its journal. SQLite puts those back when a connection that may write first reads the file; one
 /// that only reads ignores the journal, or cannot use it, and would find the file torn.
@@ -355,7 +367,7 @@ SaveContents SaveFile::judge(const fs::path& path) {
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     SaveContents contents;
-    if (fs::exists(path) && HasJournal(path)) {
+    if (fs::exists(path) && HasJournalToPlay(path)) {
         // The version is judged once the journal is played back, not before: a tool killed as it committed
         // leaves its own version in the file, and the one that it replaced in the journal. A newer build's
         // save is then put back as it was found.

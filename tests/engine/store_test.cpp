@@ -1141,6 +1141,21 @@ TEST_F(Store, AJournalIsPlayedBackOnlyOnceTheSaveAsFoundIsCopiedAside) {
     EXPECT_TRUE(store.GetString("dialogs") == history);
 }
 
+TEST_F(Store, AJournalWithNothingToPlayBackNeedsNoCopy) {
+    SaveAGame();
+    // A tool that keeps its journal blanks the header once its transaction is over.
+    support::RunProgram({"sqlite3", save,
+                         "PRAGMA journal_mode = PERSIST; UPDATE settings SET value = 5 WHERE key = 'trust'"});
+    ASSERT_EQ(ReadFile(save.string() + "-journal").front(), '\0');
+    // No copy of the save could be made on this disk.
+    const FullDisk full;
+    const SettingsStore store(save);
+    EXPECT_FALSE(store.WriteFailure());
+    EXPECT_EQ(store.GetInt("trust"), 5);
+    EXPECT_TRUE(store.GetString("dialogs") == history);
+    EXPECT_THAT(log.complaints, IsEmpty());
+}
+
 TEST_F(Store, AReadOnlySaveIsPlayedAndRetriedOnlyAfterThePauseOrOnClosing) {
     SaveAGame();
     {
