@@ -1,4 +1,5 @@
 // The chapters, played through the chat along routes that the walk has found.
+#include "shell/directives/pseudo_code.h"
 #include "tests/play/playing.h"
 #include "tests/play/walk.h"
 
@@ -25,6 +26,9 @@ protected:
         NewGame();
         for (const Turn& turn : route) {
             ASSERT_EQ(Replies(), turn.offered) << Saved("lastpassage");
+            if (&turn == &route.front()) {
+                began = StoryParameters();
+            }
             if (Saved("lastpassage") == "Ch 2 Begin") {
                 handedOver = StoryParameters();
             }
@@ -33,34 +37,79 @@ protected:
         }
     }
 
+    /// Every story parameter that a directive of the chapters can set, by its name in lower case.
     std::map<std::string, int> StoryParameters() const {
+        static const Walk::Names names = [] {
+            const Walk walk;
+            Walk::Names set;
+            for (const Walk::Passage& passage : walk.passages()) {
+                for (const shell::DialogPtr& dialog : passage.dialogs) {
+                    for (const shell::PseudoCode& code : dialog->pseudoCodes) {
+                        if (code.Is("set")) {
+                            set.emplace(shell::Expression::Parse(*code.parameter, "+-=").name);
+                        }
+                    }
+                }
+            }
+            return set;
+        }();
         std::map<std::string, int> parameters;
-        for (const char* name : {"aliensam", "elysiumsam", "trust", "suspicion", "rtlocation", "siphon"}) {
+        for (const std::string& name : names) {
             parameters[name] = Parameter(name);
         }
         return parameters;
     }
 
+    /// Each story parameter that differs from `before`, as "name: before -> now".
+    std::vector<std::string> ChangedSince(const std::map<std::string, int>& before) const {
+        std::vector<std::string> changed;
+        for (const auto& [name, value] : StoryParameters()) {
+            if (const int old = before.at(name); value != old) {
+                changed.push_back(name + ": " + std::to_string(old) + " -> " + std::to_string(value));
+            }
+        }
+        return changed;
+    }
+
+    std::map<std::string, int> began;  ///< As the game first offers replies.
     std::map<std::string, int> handedOver;
 };
 
-class RoadToRecycling : public ChapterPlay, public testing::WithParamInterface<const char*> {};
+/// A road to chapter one's game over.
+struct Recycling {
+    std::vector<std::string_view> passages;
+    std::vector<std::string_view> lastWords;  ///< Chosen after the passages, on the way to the recycling.
+    std::vector<std::string> setOnTheWay;     ///< Among the parameters that the road sets.
+};
+
+class RoadToRecycling : public ChapterPlay, public testing::WithParamInterface<Recycling> {};
 
 TEST_P(RoadToRecycling, EndsAtThePasswordWithNothingKept) {
-    PlayThrough({GetParam(), "Back to very Beginning"});
+    PlayThrough(GetParam().passages);
+    for (const std::string_view words : GetParam().lastWords) {
+        Choose(words);
+    }
+    ASSERT_THAT(ChangedSince(began), Not(IsEmpty()));
+    for (const std::string& name : GetParam().setOnTheWay) {
+        ASSERT_NE(Parameter(name), 0) << name;
+    }
     WaitUntil([&] { return History().back() == "System: Have a Blessed Day."; }, 300);
     AwaitGameStart();
 
     EXPECT_THAT(Replies(), ElementsAre("PraiseThem", "Freq7Rise", "Ibrida42"));
     EXPECT_THAT(History(), Not(Contains(HasSubstr("HI-CLEM"))));
     EXPECT_EQ(Saved("path"), "Password Select/");
-    EXPECT_EQ(Parameter("suspicion"), 0);
-    EXPECT_EQ(Parameter("assignment"), 0);
+    EXPECT_THAT(ChangedSince(began), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ChapterOne, RoadToRecycling,
-                         testing::Values("Clem Side track GO", "CLEMHIGHSUSPICION",
-                                         "Clementine's Interruption and GO"));
+INSTANTIATE_TEST_SUITE_P(
+    ChapterOne, RoadToRecycling,
+    testing::Values(Recycling{{"Clem Side track GO"}, {"Clementine?", "You wouldn't dare."}, {"calledclem"}},
+                    Recycling{{"CLEMHIGHSUSPICION", "Back to very Beginning"}},
+                    Recycling{
+                        {"SID has signal B", "Results Success Idle", "Clementine's Interruption and GO"},
+                        {"Clementine, you know I can explain.", "It is not too late. Hear me, Clementine."},
+                        {"doubt", "plea"}}));
 
 class Evening : public ChapterPlay, public testing::WithParamInterface<std::vector<std::string_view>> {};
 
@@ -89,15 +138,17 @@ INSTANTIATE_TEST_SUITE_P(ChapterTwo, Evening,
                                          std::vector<std::string_view>{"Bad Camping 3 Alien"}));
 
 TEST_F(ChapterPlay, OpeningTheHatchGoesBackToWhatChapterTwoBeganWith) {
-    PlayThrough({"1st Building Entry", "Game Over Hatch"});
+    PlayThrough({"SID has signal B", "Results Success Idle", "1st Building Entry", "Game Over Hatch"});
+    // Chapter one hands over what it set, down to the doubt that Sam voiced at SID's report.
     ASSERT_NE(handedOver["trust"], 0);
-    ASSERT_NE(StoryParameters(), handedOver);
+    ASSERT_NE(handedOver["doubt"], 0);
+    ASSERT_THAT(ChangedSince(handedOver), Not(IsEmpty()));
 
     ChooseAt(0);
     AwaitGameStart();
     EXPECT_THAT(Replies(), Not(IsEmpty()));
     EXPECT_EQ(Saved("path"), "Ch 2 Begin/");
-    EXPECT_EQ(StoryParameters(), handedOver);
+    EXPECT_THAT(ChangedSince(handedOver), IsEmpty());
 }
 
 // The chat keeps each caption as it was shown, so a restart on either side of the line in which she gives
