@@ -440,7 +440,7 @@ Settings SaveFile::ReadOnly(const fs::path& path) {
 }
 
 fs::path SaveFile::MoveAside(const fs::path& path) {
-    const fs::path aside = FreeAsideName(path);
+    fs::path aside = FreeAsideName(path);
     // Left behind, a journal or a log would be taken for part of the new save, or deleted by it.
     for (const char* companion : kCompanions) {
         if (fs::exists(Beside(path, companion))) {
