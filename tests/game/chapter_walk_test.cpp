@@ -97,14 +97,18 @@ TEST(ChapterWalk, ALineThatARoadMakesUntrueIsNotShownOnIt) {
         {"Report", "", {"doubt"}, "> Are you quite sure, SID?"},
     };
     Walk walk;
-    std::map<std::string_view, std::vector<Walk::Way>> waysInto;
+    Walk::Names passages;
     for (const LineOffTheRoad& expected : cases) {
-        if (!waysInto.contains(expected.passage)) {
-            waysInto[expected.passage] = walk.WaysInto(expected.passage);
-        }
+        passages.emplace(expected.passage);
+    }
+    const std::vector<Walk::Way> ways = walk.WaysInto(passages);
+    for (const LineOffTheRoad& expected : cases) {
         int onTheRoad = 0;
         int offTheRoad = 0;
-        for (const Walk::Way& way : waysInto[expected.passage]) {
+        for (const Walk::Way& way : ways) {
+            if (way.to.passage->name != expected.passage) {
+                continue;
+            }
             const bool byTheReply = expected.reply.empty() || way.reply == expected.reply;
             const bool byThePast = std::ranges::all_of(expected.past, [&](const std::string& entry) {
                 return way.to.path.contains(entry) || way.to.parameters.contains(entry);
