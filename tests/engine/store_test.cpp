@@ -187,7 +187,10 @@ public:
     std::vector<std::string> Unsynced(Clock::duration wait, Clock::duration late) const {
         const std::scoped_lock lock(_mutex);
         std::vector<std::string> unsynced;
-        for (const auto& [number, written] : _writes) {
+        for (const auto& write : _writes) {
+            // Named apart, since a lambda may not capture a structured binding everywhere yet.
+            const auto number = write.first;
+            const Clock::time_point written = write.second;
             Clock::time_point due = written + wait;
             for (const Sync& sync : _syncs) {
                 if (sync.begun < number) {
