@@ -78,8 +78,8 @@ protected:
 /// A road to chapter one's game over.
 struct Recycling {
     std::vector<std::string_view> passages;
-    std::vector<std::string_view> lastWords;  ///< Chosen after the passages, on the way to the recycling.
-    std::vector<std::string> setOnTheWay;     ///< Among the parameters that the road sets.
+    std::vector<std::string_view> lastWords{};  ///< Chosen after the passages, on the way to the recycling.
+    std::vector<std::string> setOnTheWay{};     ///< Among the parameters that the road sets.
 };
 
 class RoadToRecycling : public ChapterPlay, public testing::WithParamInterface<Recycling> {};
