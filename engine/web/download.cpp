@@ -311,6 +311,9 @@ private:
     static int progressed(void* worker, curl_off_t /*expected*/, curl_off_t /*received*/,
                           curl_off_t /*toSend*/, curl_off_t /*sent*/) {
         auto& self = *static_cast<Worker*>(worker);
+        if (self._abandoned) {
+            return 1;
+        }
         if (ProcessorTimeOfThisThread() - self._processorAtStart > kMostProcessorTime) {
             self._refusal = "The answer took more than " + std::to_string(kMostProcessorTime.count()) +
                             " ms of the processor to read";
@@ -319,12 +322,16 @@ private:
         return 0;
     }
 
-    /// Gives TLS a way to tell the download that the server has ended it.
+    /// Gives TLS a way to tell the download that the server has ended it, and lets OpenSSL give control back
+    /// after each record that brings nothing of the answer, such as a session ticket or a new key, rather
+    /// than read on for as long as more has come: a server that sends such records without end would hold the
+    /// thread in one read, out of reach of the limits and of abandoning.
     static CURLcode settingUpTls(CURL* /*easy*/, void* tls, void* worker) {
-        SSL_CTX_set_msg_callback(static_cast<SSL_CTX*>(tls), &Worker::toldOfTls);
-        return SSL_CTX_set_msg_callback_arg(static_cast<SSL_CTX*>(tls), worker) == 1
-                   ? CURLE_OK
-                   : CURLE_SSL_CONNECT_ERROR;
+        auto* context = static_cast<SSL_CTX*>(tls);
+        SSL_CTX_set_msg_callback(context, &Worker::toldOfTls);
+        const bool retriesNot = (SSL_CTX_clear_mode(context, SSL_MODE_AUTO_RETRY) & SSL_MODE_AUTO_RETRY) == 0;
+        return SSL_CTX_set_msg_callback_arg(context, worker) == 1 && retriesNot ? CURLE_OK
+                                                                                : CURLE_SSL_CONNECT_ERROR;
     }
 
     static void toldOfTls(int sent, int /*version*/, int type, const void* message, std::size_t size,

@@ -103,6 +103,11 @@ class Running {
 const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
 /// Neither a length nor chunks: the body runs until the server ends the connection.
 const std::string kUnbounded = "HTTP/1.1 200 OK\r\n\r\n";
+/// Messages of TLS that bring nothing of the answer, after its head, by the million. Each record of tickets
+/// holds some 900 of them. Both floods end with the connection cut, so that a download held in one read all
+/// the while is let go in the end.
+const WebServer::Reply kTickets{.head = kChunked, .times = 3000, .flight = WebServer::Flight::Tickets};
+const WebServer::Reply kNewKeys{.head = kChunked, .times = 20'000, .flight = WebServer::Flight::KeyUpdates};
 
 /// A deadline that the clock does not reach first, for rows about something other than time: on a busy
 /// machine a download's thread may wait long for its turns on a processor.
@@ -165,11 +170,12 @@ protected:
         return std::chrono::steady_clock::now() - start;
     }
 
-    /// How long it takes to abandon a download once the server has begun to answer it.
-    std::chrono::steady_clock::duration Abandoning(const std::string& path, DownloadLimits limits) {
+    /// How long it takes to abandon a download once the server has sent this many records of its answer.
+    std::chrono::steady_clock::duration Abandoning(const std::string& path, DownloadLimits limits,
+                                                   std::size_t records) {
         const std::size_t recordsBefore = server.RecordsSent();
         std::optional<Download> download(std::in_place, server.Url(path), limits);
-        EXPECT_TRUE(support::Eventually([&] { return server.RecordsSent() > recordsBefore + 1000; }));
+        EXPECT_TRUE(support::Eventually([&] { return server.RecordsSent() > recordsBefore + records; }));
         return Abandon(download);
     }
 
@@ -400,6 +406,8 @@ TEST_F(Downloading, AnAnswerWithoutEndEndsSoonOnLittleProcessorAndMemory) {
          "processor",
          kUnhurried,
          kUnhurried},
+        {"session tickets by the million", kTickets, "processor", kUnhurried, kUnhurried},
+        {"new keys by the million", kNewKeys, "processor", kUnhurried, kUnhurried},
     };
     server.Trust();
     Withstand(answers);
@@ -502,15 +510,31 @@ TEST_F(Downloading, AStallOrAFloodTimesOutAndAStallIsAbandonedAtOnce) {
 }
 
 TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
+    const struct {
+        std::string what;
+        WebServer::Reply reply;
+        std::size_t records;  ///< Sent before it is abandoned.
+    } floods[] = {
+        {"chunks of a byte",
+         {.head = kChunked, .record = "1\r\nx\r\n", .times = WebServer::Reply::kForever},
+         1000},
+        // Each time brings a hundred messages or more, which the download reads within its second of the
+        // processor.
+        {"session tickets", kTickets, 20},
+        {"new keys", kNewKeys, 20},
+    };
     server.Trust();
-    server.Answer("/flood", {.head = kChunked, .record = "1\r\nx\r\n", .times = WebServer::Reply::kForever});
-    // The quickest of three: on a loaded machine the download's thread, busy with the flood, may wait a while
-    // for its turn on a processor before it sees that it has been abandoned.
-    auto quickest = std::chrono::steady_clock::duration::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        quickest = std::min(quickest, Abandoning("/flood", {.maxBytes = std::size_t{1} << 40}));
+    for (const auto& [what, reply, records] : floods) {
+        SCOPED_TRACE(what);
+        server.Answer("/flood", reply);
+        // The quickest of three: on a loaded machine the download's thread, busy with the flood, may wait a
+        // while for its turn on a processor before it sees that it has been abandoned.
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            quickest = std::min(quickest, Abandoning("/flood", {.maxBytes = std::size_t{1} << 40}, records));
+        }
+        EXPECT_LT(quickest, kMostAbandoning);
     }
-    EXPECT_LT(quickest, kMostAbandoning);
 }
 
 TEST(XmlRecord, IsReadOnlyFromAWellFormedDocumentWithTheRightRoot) {

@@ -153,27 +153,48 @@ TEST_F(Program, ASecondCopySaysSoAndTouchesNothing) {
     EXPECT_TRUE(first.process.IsRunning());
 }
 
-TEST_F(Program, EndsPromptlyOnSigtermWhileTheDateFileFloodsIn) {
+/// A date file that never comes: what its server sends after the answer's head, and how many times, before
+/// the game is asked to end.
+struct Flood {
+    std::string what;
+    WebServer::Reply reply;
+    std::size_t records;
+};
+
+class EndingWhileTheDateFileFloodsIn : public Program, public testing::WithParamInterface<Flood> {};
+
+TEST_P(EndingWhileTheDateFileFloodsIn, IsPrompt) {
     // The date file's server, reached through a proxy that leads every address to it.
     const QUrl dateFile(TOLVANE_DATE_FILE);
     WebServer server(dateFile.host().toStdString());
     server.Trust();
-    server.Answer(dateFile.path().toStdString(),
-                  {.head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;",
-                   .record = "a",
-                   .times = WebServer::Reply::kForever});
+    server.Answer(dateFile.path().toStdString(), GetParam().reply);
     const ScopedVariable proxy("https_proxy", server.ProxyUrl());
 
     Copy game;
     game.Click(kAcceptBox);
-    // Well within the flood: under the sanitizers, 10,000 records have taken the download's thread some 50 ms
-    // of the second of the processor after which it ends itself.
-    game.ClickUntil(kAcceptAndContinue, [&server] { return server.RecordsSent() > 10'000; });
+    game.ClickUntil(kAcceptAndContinue, [&server] { return server.RecordsSent() > GetParam().records; });
     EXPECT_FALSE(game.HasLogged("Finished downloading date xml"));
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(game.process.Kill(SIGTERM), EXIT_SUCCESS);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, kPromptly);
 }
+
+const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+// Each well within the flood: under the sanitizers, 10,000 records of a letter have taken the download's
+// thread some 50 ms of the second of the processor after which it ends itself, and each time of the others
+// brings a hundred messages or more. The messages of TLS come by the million, and then the connection is cut,
+// so that a game held up all the while ends in the end.
+INSTANTIATE_TEST_SUITE_P(
+    Program, EndingWhileTheDateFileFloodsIn,
+    testing::Values(
+        Flood{"AChunkLineWithoutEnd",
+              {.head = kChunked + "1;", .record = "a", .times = WebServer::Reply::kForever},
+              10'000},
+        Flood{"SessionTickets", {.head = kChunked, .times = 3000, .flight = WebServer::Flight::Tickets}, 20},
+        Flood{"NewKeys", {.head = kChunked, .times = 20'000, .flight = WebServer::Flight::KeyUpdates}, 20}),
+    [](const testing::TestParamInfo<Flood>& flood) { return flood.param.what; });
 
 TEST_F(Program, AHugeFileAmongTheNotificationsIsPassedOverWithoutSwellingTheGame) {
     // The notifications are read before the window opens.

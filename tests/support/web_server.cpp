@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -104,6 +107,165 @@ bool WriteAll(SSL* tls, std::string_view bytes) {
     return bytes.empty() || SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
 }
 
+/// The only suite of TLS 1.3 that the server speaks, so that records written by hand need no other.
+constexpr const char* kSuite = "TLS_AES_128_GCM_SHA256";
+constexpr std::size_t kKeySize = 16;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+constexpr std::size_t kMostPlaintext = std::size_t{1} << 14;
+
+/// Keeps the secret of what the server sends under TLS 1.3, in the string that the connection's data names.
+void KeepSecret(const SSL* tls, const char* line) {
+    constexpr std::string_view kLabel = "SERVER_TRAFFIC_SECRET_0 ";
+    const std::string_view text(line);
+    auto* secret = static_cast<std::string*>(SSL_get_app_data(tls));
+    const std::size_t hex = text.find(' ', kLabel.size());
+    if (secret == nullptr || !text.starts_with(kLabel) || hex == std::string_view::npos) {
+        return;
+    }
+    secret->clear();
+    for (std::size_t digit = hex + 1; digit + 1 < text.size(); digit += 2) {
+        secret->push_back(static_cast<char>(std::stoi(std::string(text.substr(digit, 2)), nullptr, 16)));
+    }
+}
+
+/// TLS 1.3's expansion of a secret under a label, for at most one hash's length, with no context; empty if it
+/// fails.
+std::string ExpandLabel(std::string_view secret, std::string_view label, std::size_t length) {
+    const std::string full = "tls13 " + std::string(label);
+    std::string info = {static_cast<char>(length >> 8), static_cast<char>(length & 0xff),
+                        static_cast<char>(full.size())};
+    info += full;
+    info += '\0';  // The context's length.
+    info += '\1';  // The first block of HKDF's expansion.
+    std::array<unsigned char, EVP_MAX_MD_SIZE> block{};
+    unsigned int size = 0;
+    if (HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+             reinterpret_cast<const unsigned char*>(info.data()), info.size(), block.data(),
+             &size) == nullptr ||
+        size < length) {
+        return {};
+    }
+    return {reinterpret_cast<const char*>(block.data()), length};
+}
+
+/// Writes records of TLS 1.3 by hand, beneath the server's TLS, which knows nothing of them: OpenSSL sends
+/// each handshake message in a record of its own, and each with a write of its own, where a record may hold
+/// hundreds of messages and a write hundreds of records.
+class HandWrittenRecords {
+public:
+    /// Takes over what the server sends from the next key on, which `tls` is made to send first.
+    HandWrittenRecords(SSL* tls, int connection, std::string_view secret)
+        : _connection(connection),
+          _sound(_cipher != nullptr && !secret.empty() &&
+                 SSL_key_update(tls, SSL_KEY_UPDATE_NOT_REQUESTED) == 1 && SSL_do_handshake(tls) == 1) {
+        if (_sound) {
+            useNextKey(secret);
+        }
+    }
+    HandWrittenRecords(const HandWrittenRecords&) = delete;
+    HandWrittenRecords& operator=(const HandWrittenRecords&) = delete;
+    ~HandWrittenRecords() { EVP_CIPHER_CTX_free(_cipher); }
+
+    /// Adds a record of these messages of the handshake to what is to be sent.
+    void Add(std::string_view messages) {
+        constexpr char kHandshake = 22;
+        constexpr char kApplicationData = 23;
+        std::string inner(messages);
+        inner += kHandshake;
+        const std::size_t length = inner.size() + kTagSize;
+        std::string record = {kApplicationData, 3, 3, static_cast<char>(length >> 8),
+                              static_cast<char>(length & 0xff)};
+        constexpr std::size_t kHeaderSize = 5;
+        std::string nonce = _iv;
+        for (std::size_t byte = 0; byte < sizeof _sequence; ++byte) {
+            nonce[kNonceSize - 1 - byte] ^= static_cast<char>((_sequence >> (8 * byte)) & 0xff);
+        }
+        ++_sequence;
+        record.resize(kHeaderSize + length);
+        const auto bytes = [](std::string& text, std::size_t at = 0) {
+            return reinterpret_cast<unsigned char*>(text.data() + at);
+        };
+        int written = 0;
+        _sound = _sound &&
+                 EVP_EncryptInit_ex(_cipher, EVP_aes_128_gcm(), nullptr, bytes(_key), bytes(nonce)) == 1 &&
+                 EVP_EncryptUpdate(_cipher, nullptr, &written, bytes(record),
+                                   static_cast<int>(kHeaderSize)) == 1 &&
+                 EVP_EncryptUpdate(_cipher, bytes(record, kHeaderSize), &written, bytes(inner),
+                                   static_cast<int>(inner.size())) == 1 &&
+                 EVP_EncryptFinal_ex(_cipher, bytes(record, kHeaderSize + inner.size()), &written) == 1 &&
+                 EVP_CIPHER_CTX_ctrl(_cipher, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                                     bytes(record, kHeaderSize + inner.size())) == 1;
+        _pending += record;
+    }
+
+    /// Adds a record with a new key for what the server sends, which the records after it are sealed with.
+    void AddNewKey() {
+        // Type 24, a body of one byte: no new key is asked of the client in return.
+        using namespace std::string_literals;
+        Add("\x18\0\0\1\0"s);
+        useNextKey(_secret);
+    }
+
+    /// Sends all that has been added, in one write.
+    bool Send() {
+        const bool sent = _sound && send(_connection, _pending.data(), _pending.size(), MSG_NOSIGNAL) ==
+                                        std::ssize(_pending);
+        _pending.clear();
+        return sent;
+    }
+
+private:
+    void useNextKey(std::string_view secret) {
+        _secret = ExpandLabel(secret, "traffic upd", secret.size());
+        _key = ExpandLabel(_secret, "key", kKeySize);
+        _iv = ExpandLabel(_secret, "iv", kNonceSize);
+        _sequence = 0;
+        _sound = _sound && !_secret.empty() && !_key.empty() && !_iv.empty();
+    }
+
+    int _connection;
+    EVP_CIPHER_CTX* _cipher = EVP_CIPHER_CTX_new();
+    bool _sound;
+    std::string _secret;
+    std::string _key;
+    std::string _iv;
+    std::uint64_t _sequence = 0;
+    std::string _pending;
+};
+
+/// As many of the smallest session tickets as a record holds.
+std::string Tickets() {
+    // Type 4, a body of 14 bytes: a lifetime of two hours, an age to add, no nonce, a ticket of one byte and
+    // no extensions.
+    using namespace std::string_literals;
+    const std::string ticket = "\4\0\0\16\0\0\x1c\x20\1\2\3\4\0\0\1t\0\0"s;
+    std::string tickets;
+    while (tickets.size() + ticket.size() <= kMostPlaintext) {
+        tickets += ticket;
+    }
+    return tickets;
+}
+
+/// Sends a reply's `record` once, or what stands in its place.
+bool SendFlight(SSL* tls, std::optional<HandWrittenRecords>& records, const WebServer::Reply& reply) {
+    constexpr int kNewKeys = 100;
+    static const std::string tickets = Tickets();
+    switch (reply.flight) {
+        case WebServer::Flight::Record:
+            return WriteAll(tls, reply.record);
+        case WebServer::Flight::Tickets:
+            records->Add(tickets);
+            return records->Send();
+        case WebServer::Flight::KeyUpdates:
+            for (int key = 0; key < kNewKeys; ++key) {
+                records->AddNewKey();
+            }
+            return records->Send();
+    }
+    return false;
+}
+
 }  // namespace
 
 WebServer::WebServer(const std::string& host, Certificate certificate)
@@ -123,6 +285,10 @@ WebServer::WebServer(const std::string& host, Certificate certificate)
         SSL_CTX_use_PrivateKey_file(_context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1) {
         throw std::runtime_error("The server's certificate could not be loaded");
     }
+    if (SSL_CTX_set_ciphersuites(_context.get(), kSuite) != 1) {
+        throw std::runtime_error("The server's TLS could not be limited");
+    }
+    SSL_CTX_set_keylog_callback(_context.get(), KeepSecret);
 
     _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{
@@ -233,16 +399,23 @@ void WebServer::serve(int connection) {
                     send(connection, kTunnel.data(), kTunnel.size(), MSG_NOSIGNAL) == std::ssize(kTunnel);
     }
 
+    std::string secret;
     SSL* tls = SSL_new(_context.get());
-    if (tunnelled && tls != nullptr && SSL_set_fd(tls, connection) == 1 && SSL_accept(tls) == 1) {
+    if (tunnelled && tls != nullptr && SSL_set_app_data(tls, &secret) == 1 &&
+        SSL_set_fd(tls, connection) == 1 && SSL_accept(tls) == 1) {
         const auto read = [tls](char* buffer, int size) { return SSL_read(tls, buffer, size); };
         if (const std::optional<Reply> reply = replyTo(PathOf(ReadHead(read)))) {
             bool sent = WriteAll(tls, reply->head);
+            // Once records are written by hand, the server's TLS can send nothing more that would be read.
+            std::optional<HandWrittenRecords> records;
+            if (sent && reply->flight != Flight::Record) {
+                records.emplace(tls, connection, secret);
+            }
             for (std::size_t time = 0; sent && time < reply->times; ++time) {
-                sent = WriteAll(tls, reply->record);
+                sent = SendFlight(tls, records, *reply);
                 _recordsSent += sent ? 1 : 0;
             }
-            if (sent && WriteAll(tls, reply->tail) && reply->ending != Ending::Cut) {
+            if (sent && !records && WriteAll(tls, reply->tail) && reply->ending != Ending::Cut) {
                 SSL_shutdown(tls);
                 if (reply->ending == Ending::Notify) {
                     hold();

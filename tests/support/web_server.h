@@ -34,8 +34,18 @@ public:
         Cut,     ///< The connection is closed, without a word of TLS.
     };
 
-    /// What is sent for a request: `head`, then `record` `times` over, each time in a TLS record of its own,
-    /// then `tail`, and then the answer ends.
+    /// What a reply sends each of its `times`.
+    enum class Flight {
+        Record,      ///< Its `record`, in a TLS record of its own.
+        Tickets,     ///< A record full of session tickets of TLS 1.3, which carry nothing of the answer.
+        KeyUpdates,  ///< A hundred new keys of TLS 1.3 for what the server sends, each in a record of its
+                     ///< own.
+    };
+
+    /// What is sent for a request: `head`, then `record` `times` over, each time in a TLS record of its own
+    /// (or `flight` in its place), then `tail`, and then the answer ends. Tickets and new keys are written
+    /// beneath the server's TLS, after which it can send nothing more: the tail is not sent, and the
+    /// connection is cut.
     struct Reply {
         static constexpr std::size_t kForever = std::numeric_limits<std::size_t>::max();
 
@@ -44,6 +54,7 @@ public:
         std::size_t times = 0;
         std::string tail{};
         Ending ending = Ending::Close;
+        Flight flight = Flight::Record;
     };
 
     /// What its certificate is like. A weak one, such as old servers still have, is served whatever the
@@ -76,7 +87,7 @@ public:
     std::string Url(const std::string& path) const;
     /// Its address as a proxy.
     std::string ProxyUrl() const;
-    /// How many records it has sent in all from replies' `record`.
+    /// How many times it has sent a reply's `record` or `flight`, in all.
     std::size_t RecordsSent() const { return _recordsSent; }
 
     /// A whole response; `status` may be followed by header lines.
