@@ -81,7 +81,8 @@ public:
     /// What has come of the answer under way, which in the end is the last.
     struct Arrival {
         bool headersEnded = false;
-        bool tlsEnded = false;  ///< The server said in TLS that it sends nothing more.
+        bool tlsEnded = false;              ///< The server said in TLS that it sends nothing more.
+        std::optional<std::string> length;  ///< The first that its headers give, if any.
     };
 
     Worker(std::string_view url, DownloadLimits limits) : _url(url), _limits(limits) {
@@ -229,9 +230,9 @@ private:
         }
     }
 
-    /// Takes a header or trailer line of an answer, and ends the download if there are too many, or if its
-    /// headers disagree on its length: which of two lengths libcurl goes by, a proxy on the way may not. They
-    /// are compared once all have come, at the blank line that ends them.
+    /// Takes a header or trailer line of an answer, and ends the download if there are too many, if its
+    /// headers disagree on its length (which of two lengths libcurl goes by, a proxy on the way may not), or
+    /// if it is abandoned or over its time of the processor, since many lines may come in one read.
     static std::size_t heard(char* line, std::size_t size, std::size_t count, void* worker) {
         auto& self = *static_cast<Worker*>(worker);
         const std::string_view heading(line, size * count);
@@ -243,8 +244,11 @@ private:
             self._refusal = headersTooLong();
             return 0;
         }
+        if (self._abandoned || self.overspent()) {
+            return 0;
+        }
         const bool ended = heading == "\r\n" || heading == "\n";
-        if (ended && !self.lengthsAgree()) {
+        if (!ended && !self.lengthAgrees(heading)) {
             self._refusal = "The answer gives two different lengths";
             return 0;
         }
@@ -252,21 +256,26 @@ private:
         return size * count;
     }
 
-    bool lengthsAgree() const {
-        const auto length = [this](std::size_t index) -> std::optional<std::pair<std::string, std::size_t>> {
-            curl_header* header = nullptr;
-            if (curl_easy_header(_easy, "Content-Length", index, CURLH_HEADER, -1, &header) != CURLHE_OK) {
-                return std::nullopt;
-            }
-            return std::pair(std::string(header->value), header->amount);
-        };
-        const auto first = length(0);
-        for (std::size_t index = 1; first && index < first->second; ++index) {
-            if (const auto other = length(index); other && other->first != first->first) {
-                return false;
-            }
+    /// Compares each length that an answer's headers give with the first, as the lines come. libcurl's own
+    /// look-ups walk all the headers of the download for each line they find, which for thousands of equal
+    /// lengths took a second. The lines after the blank line that ends an answer's headers are trailers,
+    /// which libcurl does not go by.
+    bool lengthAgrees(std::string_view heading) {
+        constexpr std::string_view kName = "content-length:";
+        if (_arrival.headersEnded || heading.size() < kName.size() ||
+            !std::ranges::equal(heading.substr(0, kName.size()), kName, {}, [](char letter) {
+                return std::tolower(static_cast<unsigned char>(letter));
+            })) {
+            return true;
         }
-        return true;
+        constexpr std::string_view kBlanks = " \t\r\n";
+        std::string_view value = heading.substr(kName.size());
+        value.remove_prefix(std::min(value.find_first_not_of(kBlanks), value.size()));
+        value = value.substr(0, value.find_last_not_of(kBlanks) + 1);
+        if (!_arrival.length) {
+            _arrival.length = value;
+        }
+        return *_arrival.length == value;
     }
 
     /// Whether the last answer came whole, where libcurl takes the connection's end for the answer's: its
@@ -311,15 +320,17 @@ private:
     static int progressed(void* worker, curl_off_t /*expected*/, curl_off_t /*received*/,
                           curl_off_t /*toSend*/, curl_off_t /*sent*/) {
         auto& self = *static_cast<Worker*>(worker);
-        if (self._abandoned) {
-            return 1;
+        return self._abandoned || self.overspent() ? 1 : 0;
+    }
+
+    /// Whether the download has had its time of the processor, which ends it.
+    bool overspent() {
+        if (ProcessorTimeOfThisThread() - _processorAtStart <= kMostProcessorTime) {
+            return false;
         }
-        if (ProcessorTimeOfThisThread() - self._processorAtStart > kMostProcessorTime) {
-            self._refusal = "The answer took more than " + std::to_string(kMostProcessorTime.count()) +
-                            " ms of the processor to read";
-            return 1;
-        }
-        return 0;
+        _refusal = "The answer took more than " + std::to_string(kMostProcessorTime.count()) +
+                   " ms of the processor to read";
+        return true;
     }
 
     /// Gives TLS a way to tell the download that the server has ended it, and lets OpenSSL give control back

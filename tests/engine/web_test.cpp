@@ -307,6 +307,10 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
         {"in chunks, the connection then cut",
          {.head = kChunked + "1f4\r\n" + half + "\r\n0\r\n\r\n", .ending = WebServer::Ending::Cut},
          half},
+        {"with its length given twice alike, written otherwise, and once more in its trailers",
+         {kChunked.substr(0, kChunked.size() - 2) + "Content-Length: 5\r\ncontent-length:5 \r\n\r\n" +
+          "5\r\ndated\r\n0\r\nContent-Length: 9\r\n\r\n"},
+         "dated"},
         {"after a 100 and a 103",
          {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" +
           WebServer::Response("200 OK", "dated")},
@@ -360,6 +364,9 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
         {"a chunk of the largest size", {kChunked + "7fffffffffffffff\r\nx\r\n0\r\n\r\n"}, "closed"},
         {"two different lengths",
          {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: 5\r\n\r\ndated"},
+         "two different lengths"},
+        {"two different lengths, one written in small letters",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\ncontent-length:10\r\n\r\ndated"},
          "two different lengths"},
         {"a redirect to http",
          {WebServer::Response("302 Found\r\nLocation: http://127.0.0.1:1/")},
@@ -522,6 +529,12 @@ TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
         // processor.
         {"session tickets", kTickets, 20},
         {"new keys", kNewKeys, 20},
+        // The head comes before the first record: it is abandoned while it compares the lengths, or after.
+        {"the same length in thousands of header lines",
+         {.head = "HTTP/1.1 200 OK\r\n" + Repeated("Content-Length:99999\r\n", 2900) + "\r\n",
+          .record = "x",
+          .times = WebServer::Reply::kForever},
+         1000},
     };
     server.Trust();
     for (const auto& [what, reply, records] : floods) {
