@@ -141,6 +141,8 @@ void WriteCopy(const fs::path& from, const fs::path& to) {
     CheckCall(fstat(source.Get(), &status) == 0, from);
     const posix::Descriptor copy(
         open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777), to.c_str());
+    // The mask of the process narrows what a new file is given.
+    CheckCall(fchmod(copy.Get(), status.st_mode & 07777) == 0, to);
     std::vector<char> buffer(kBufferBytes);
     for (;;) {
         const ssize_t count = read(source.Get(), buffer.data(), buffer.size());
@@ -245,6 +247,66 @@ public:
 
 private:
     fs::path _save;
+    fs::path _aside;
+};
+
+/// Whether the header of the save says that it keeps a log. Such a database writes no journal: what it
+/// has not committed lies in frames of its log, which count for nothing without a commit after them. The
+/// one change that goes through a journal is the switch of the header to the log, and a journal left by a
+/// tool killed in the middle of it holds nothing but the header as it was.
+bool SaysLogged(const fs::path& save) {
+    constexpr std::streamoff kVersionsOffset = 18;
+    constexpr unsigned char kLogged = 2;
+    std::array<unsigned char, 2> versions{};
+    std::ifstream file(save, std::ios::binary);
+    return file.seekg(kVersionsOffset).read(reinterpret_cast<char*>(versions.data()), versions.size()) &&
+           versions[0] == kLogged && versions[1] == kLogged;
+}
+
+/// A journal beside a save that keeps a log, which is not the save's own and is not played back: a tool
+/// killed in a transaction on another database, or on an older copy of this one, left it, and SQLite would
+/// play its pages into the save and then delete it. It is moved aside by a rename, which needs no room on
+/// the disk, to the name that the journal of a damaged save is given, with no save beside it.
+class ForeignJournal {
+public:
+    /// Throws if it cannot be moved aside, and then leaves it where it was.
+    explicit ForeignJournal(const fs::path& save)
+        : _journal(Beside(save, "-journal")), _aside(Beside(FreeAsideName(save), "-journal")) {
+        try {
+            fs::rename(_journal, _aside);
+            try {
+                SyncFolder(fs::absolute(save).parent_path());
+            } catch (const std::system_error&) {
+                fs::rename(_aside, _journal);
+                throw;
+            }
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(
+                "the journal beside it, which is not its own, could not be moved aside: " +
+                error.code().message());
+        }
+    }
+    ForeignJournal(const ForeignJournal&) = delete;
+    ForeignJournal& operator=(const ForeignJournal&) = delete;
+    ~ForeignJournal() = default;
+
+    /// For a save that it is not put back beside.
+    void Report() const {
+        LogWarning("A journal that was not the save's own was moved to " + _aside.string());
+    }
+
+    /// Leaves the save as it was found, for a later build.
+    void PutBack() const noexcept {
+        std::error_code error;
+        fs::rename(_aside, _journal, error);
+        if (error) {
+            LogError("The journal found beside the save is left at " + _aside.string() + ": " +
+                     error.message());
+        }
+    }
+
+private:
+    fs::path _journal;
     fs::path _aside;
 };
 
@@ -367,7 +429,19 @@ SaveContents SaveFile::judge(const fs::path& path) {
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     SaveContents contents;
-    if (fs::exists(path) && HasJournalToPlay(path)) {
+    if (fs::exists(path) && HasJournalToPlay(path) && SaysLogged(path)) {
+        const ForeignJournal journal(path);
+        try {
+            contents = judge(path);
+        } catch (const SaveOfNewerBuild&) {
+            journal.PutBack();
+            throw;
+        } catch (...) {
+            journal.Report();
+            throw;
+        }
+        journal.Report();
+    } else if (fs::exists(path) && HasJournalToPlay(path)) {
         // The version is judged once the journal is played back, not before: a tool killed as it committed
         // leaves its own version in the file, and the one that it replaced in the journal. A newer build's
         // save is then put back as it was found.

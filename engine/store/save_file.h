@@ -75,8 +75,8 @@ public:
 
     /// Opens or makes the save, having let SQLite put back what a tool killed in a transaction left half
     /// written and checked it from end to end, and reads it. A save of an earlier form is brought to this
-    /// one. Where the save had a journal beside it and is found damaged, the `SaveDamaged` thrown names
-    /// where it was set aside as it was found.
+    /// one. Where a journal beside the save was played back and the save is found damaged, the `SaveDamaged`
+    /// thrown names where it was set aside as it was found.
     static Opened Open(const std::filesystem::path& path);
     /// Reads a save in a place where nothing can be written.
     static Settings ReadOnly(const std::filesystem::path& path);

@@ -634,7 +634,8 @@ TEST_F(Store, AnAppendWritesOnlyWhatItAdds) {
 }
 
 TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
-    enum Outcome { kRead, kSetAside, kLeft };
+    // A journal that SQLite would play into a save that keeps a log is moved aside, and the save read.
+    enum Outcome { kRead, kSetAside, kLeft, kJournalAside };
     const auto quoted = [](const fs::path& file) { return "'" + file.string() + "'"; };
     const std::string savesJournal = quoted(save.string() + "-journal");
     const std::string kept = quoted(folder / "kept-journal");
@@ -646,6 +647,23 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
                " " + kept + "\nCOMMIT\n.system cp " + kept + " " + savesJournal + "\n" + kToolKilled;
     };
     const fs::path other = folder / "other.db";
+    // The journal of `other`, made by `madeOther` and left by a tool killed in a transaction on it, put
+    // beside the save.
+    const auto journalOf = [&](const std::string& madeOther) {
+        return madeOther + kHistoryHalfChanged + ".system cp " + quoted(other.string() + "-journal") + " " +
+               savesJournal + "\n" + kToolKilled;
+    };
+    const std::string anotherSave = ".open --new " + quoted(other) +
+                                    "\nPRAGMA journal_mode = DELETE\n"
+                                    "CREATE TABLE settings(key TEXT PRIMARY KEY, value)\n"
+                                    "INSERT INTO settings VALUES ('trust', 2), "
+                                    "('dialogs', printf('%.*c', 120000, 'x'))\n";
+    // An older copy of this one, with a shorter history written whole.
+    const std::string olderCopy =
+        ".system cp " + quoted(save) + " " + quoted(other) + "\n.open " + quoted(other) +
+        "\nPRAGMA journal_mode = DELETE\n"
+        "UPDATE settings SET value = substr(value, 1, 80000) WHERE key = 'dialogs'\n"
+        "DELETE FROM appended\nDELETE FROM grown\n";
     // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
     const std::vector<std::pair<std::string, Outcome>> crafts = {
         {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200060", kSetAside},
@@ -680,15 +698,15 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         // The version in the file is the one that the journal undoes.
         {killedCommitting("PRAGMA user_version = 4"), kRead},
         {"PRAGMA user_version = 4\n" + killedCommitting("PRAGMA user_version = 3"), kLeft},
-        // SQLite plays back a journal whichever database wrote it: here one of another save, with a
-        // shorter history.
-        {".open --new " + quoted(other) +
-             "\nPRAGMA journal_mode = DELETE\n"
-             "CREATE TABLE settings(key TEXT PRIMARY KEY, value)\n"
-             "INSERT INTO settings VALUES ('trust', 2), ('dialogs', printf('%.*c', 120000, 'x'))\n" +
-             kHistoryHalfChanged + ".system cp " + quoted(other.string() + "-journal") + " " + savesJournal +
-             "\n" + kToolKilled,
-         kSetAside},
+        // SQLite plays back a journal whichever database wrote it: another save's, or an older copy's.
+        {journalOf(anotherSave), kJournalAside},
+        {journalOf(olderCopy), kJournalAside},
+        {"PRAGMA user_version = 4\n" + journalOf(anotherSave), kLeft},
+        // A header alone, of a journal that counts one page and a database of 16,777,215 pages before it.
+        {"SELECT writefile(" + savesJournal +
+             ", x'd9d505f920a163d7000000010000000000ffffff0000020000001000' || zeroblob(484))\n" +
+             kToolKilled,
+         kJournalAside},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
@@ -698,6 +716,8 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
     for (const auto& [craft, outcome] : crafts) {
         SCOPED_TRACE(craft);
         fs::remove_all(save.parent_path());
+        fs::remove(other);
+        fs::remove(other.string() + "-journal");
         SaveAGame();
         {
             SettingsStore store(save);
@@ -706,8 +726,11 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
                 store.Commit();
             }
         }
+        // Wider than the mask of the process lets a new file be.
+        fs::permissions(save, fs::perms(0666));
         Craft(save, craft);
         const std::string crafted = ReadFile(save);
+        const fs::perms craftedPermissions = fs::status(save).permissions();
         const fs::path journal = save.string() + "-journal";
         const std::optional<std::string> craftedJournal =
             fs::exists(journal) ? std::optional(ReadFile(journal)) : std::nullopt;
@@ -715,12 +738,19 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         log.complaints.clear();
         {
             SettingsStore store(save);
+            const bool read = outcome == kRead || outcome == kJournalAside;
             EXPECT_EQ(store.DamagedSave().has_value(), outcome == kSetAside);
             aside = store.DamagedSave().value_or(save);
-            EXPECT_EQ(store.HasKey("trust"), outcome == kRead);
-            EXPECT_TRUE(store.GetString("dialogs") == (outcome == kRead ? dialogs : ""));
+            if (outcome == kJournalAside) {
+                EXPECT_EQ(fs::file_size(save), crafted.size());
+            }
+            EXPECT_EQ(store.HasKey("trust"), read);
+            EXPECT_TRUE(store.GetString("dialogs") == (read ? dialogs : ""));
             ASSERT_THAT(log.complaints, SizeIs(1 - (outcome == kRead)));
-            if (outcome == kSetAside) {
+            if (outcome == kJournalAside) {
+                EXPECT_THAT(log.complaints[0], HasSubstr("not the save's own"));
+                aside = save.string() + ".damaged-1";
+            } else if (outcome == kSetAside) {
                 EXPECT_THAT(log.complaints[0], HasSubstr("damaged"));
             } else if (outcome == kLeft) {
                 EXPECT_THAT(log.complaints[0], HasSubstr("newer version"));
@@ -732,8 +762,9 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         // What is set aside or left alone is the save as it was found, journal and all, and nothing else
         // is left beside the save.
         std::set<fs::path> files = {save, save.string() + ".lock"};
-        if (outcome != kRead) {
+        if (outcome == kSetAside || outcome == kLeft) {
             EXPECT_TRUE(ReadFile(aside) == crafted);
+            EXPECT_EQ(fs::status(aside).permissions(), craftedPermissions);
             files.insert(aside);
         }
         if (outcome != kRead && craftedJournal) {
@@ -743,7 +774,7 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         }
         EXPECT_EQ(FilesIn(save.parent_path()), files);
         if (outcome != kLeft) {
-            const std::string expected = (outcome == kRead ? dialogs : "") + Numbered(3);
+            const std::string expected = (outcome == kSetAside ? "" : dialogs) + Numbered(3);
             EXPECT_TRUE(SettingsStore(save).GetString("dialogs") == expected);
         }
     }
