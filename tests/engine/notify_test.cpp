@@ -305,6 +305,26 @@ TEST_F(NotifyingAScriptedServer, AHeldAnswerHoldsUpNoLaterReminderAndCountsWhenI
     EXPECT_THAT(server.Shown(), ElementsAre("Answered late", "Meanwhile"));
 }
 
+TEST_F(NotifyingAScriptedServer, AReminderChangedWhileTheServerHoldsItsAnswerWaitsOnNoAnswer) {
+    server.AnswerWith(Answer::WhenLetGo);
+    notifications.Schedule(1, In(0s, "As first asked"));
+    ASSERT_TRUE(Eventually([this] { return server.Held() == 1; }));
+
+    // The game asks again under the same id, as it does when it rebuilds a reminder.
+    server.AnswerWith(Answer::AtOnce);
+    notifications.Cancel(1);
+    notifications.Schedule(1, In(1s, "As asked again"));
+    EXPECT_TRUE(
+        Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }, 15s));
+    EXPECT_THAT(server.Shown(), ElementsAre("As first asked", "As asked again"));
+
+    // The answer to the first, coming late, counts for nothing now.
+    server.LetGo();
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Delivered);
+    EXPECT_THAT(server.Shown(), ElementsAre("As first asked", "As asked again"));
+}
+
 TEST_F(Notifying, WithoutAServerNothingCountsAsDeliveredUntilOneComes) {
     notifications.Schedule(1, In(0s, "Seen at last"));
     ASSERT_TRUE(

@@ -45,25 +45,34 @@ std::optional<Deliveries::Moment> Deliveries::Advance() {
     return next;
 }
 
+std::optional<int> Deliveries::attemptAt(const Entry& entry) const {
+    const auto attempt = std::ranges::find_if(
+        _attempts, [&entry](const auto& attempt) { return attempt.second.entry == entry; });
+    return attempt == _attempts.end() ? std::nullopt : std::optional(attempt->first);
+}
+
 std::optional<Deliveries::Moment> Deliveries::dueAt(const Entry& entry) const {
-    const auto attempt = _attempts.find(entry.id);
-    if (attempt == _attempts.end()) {
+    const auto number = attemptAt(entry);
+    if (!number) {
         return entry.notification.fireTime;
     }
-    if (attempt->second.awaited) {
+    const Attempt& attempt = _attempts.at(*number);
+    if (attempt.awaited) {
         return std::nullopt;
     }
-    return attempt->second.nextTry;
+    return attempt.nextTry;
 }
 
 void Deliveries::handOver(const Entry& entry, Moment now) {
-    auto [attempt, first] = _attempts.try_emplace(
-        entry.id, Attempt{.entry = entry, .firstTry = now, .nextTry = now, .pause = kFirstPause});
-    attempt->second.awaited = true;
+    const auto tried = attemptAt(entry);
+    const int number = tried ? *tried : ++_lastAttempt;
+    _attempts
+        .try_emplace(number, Attempt{.entry = entry, .firstTry = now, .nextTry = now, .pause = kFirstPause})
+        .first->second.awaited = true;
     try {
-        _desktop.Show(entry.id, entry.channel, entry.notification, kMeaningfulFor);
+        _desktop.Show(number, entry.channel, entry.notification, kMeaningfulFor);
     } catch (const std::system_error& error) {
-        record({.id = entry.id, .answer = Desktop::Answer::Refused, .reason = error.what()}, now);
+        record({.id = number, .answer = Desktop::Answer::Refused, .reason = error.what()}, now);
     }
 }
 
@@ -73,6 +82,7 @@ void Deliveries::record(const Desktop::Answered& answered, Moment now) {
         return;
     }
     Attempt& attempt = found->second;
+    const int id = attempt.entry.id;
     attempt.awaited = false;
     switch (answered.answer) {
         case Desktop::Answer::Taken:
@@ -80,21 +90,19 @@ void Deliveries::record(const Desktop::Answered& answered, Moment now) {
             _attempts.erase(found);
             return;
         case Desktop::Answer::Unanswered:
-            LogWarning("Gave up " + Named(answered.id) +
-                       ", to which the desktop gave no answer: " + answered.reason);
+            LogWarning("Gave up " + Named(id) + ", to which the desktop gave no answer: " + answered.reason);
             _schedule.Drop(attempt.entry);
             _attempts.erase(found);
             return;
         case Desktop::Answer::Refused:
             if (attempt.pause == kFirstPause) {
-                LogWarning("The desktop did not take " + Named(answered.id) +
+                LogWarning("The desktop did not take " + Named(id) +
                            ", which is tried again: " + answered.reason);
             }
             attempt.nextTry = now + attempt.pause;
             attempt.pause = std::min(attempt.pause * 2, kLongestPause);
             if (attempt.nextTry > attempt.firstTry + kMeaningfulFor) {
-                LogWarning("Gave up " + Named(answered.id) +
-                           ", which the desktop did not take: " + answered.reason);
+                LogWarning("Gave up " + Named(id) + ", which the desktop did not take: " + answered.reason);
                 _schedule.Drop(attempt.entry);
                 _attempts.erase(found);
             }

@@ -43,13 +43,18 @@ private:
 
     /// When the entry is next to be handed over, or nothing while an answer for it is awaited.
     std::optional<Moment> dueAt(const Entry& entry) const;
+    /// The number of the attempt at this very entry, as the game left it, if there is one.
+    std::optional<int> attemptAt(const Entry& entry) const;
     void handOver(const Entry& entry, Moment now);
     void record(const Desktop::Answered& answered, Moment now);
     void forgetChanged(const std::vector<Entry>& pending);
 
     NotificationSchedule& _schedule;
     Desktop _desktop;
+    /// By the number of the attempt, which names its calls to the desktop. An entry that the game changes
+    /// while an answer is awaited is an attempt of its own, so that it waits on no answer to the one before.
     std::map<int, Attempt> _attempts;
+    int _lastAttempt = 0;
 };
 
 }  // namespace engine

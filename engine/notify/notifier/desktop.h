@@ -26,7 +26,7 @@ public:
         Unanswered,
     };
     struct Answered {
-        int id{};
+        int id{};  ///< As the call was named when handed over.
         Answer answer{};
         std::string reason;  ///< Why it was not taken.
     };
@@ -36,8 +36,8 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop();
 
-    /// Hands a notification over, to be answered within `patience`. Throws `std::system_error` if there is no
-    /// bus to hand it over on.
+    /// Hands a notification over, to be answered within `patience`, in a call named by `id`. Throws
+    /// `std::system_error` if there is no bus to hand it over on.
     void Show(int id, const NotificationChannel& channel, const Notification& notification,
               std::chrono::microseconds patience);
     /// Reads what the bus has brought, and returns the answers that have come since the last time.
