@@ -314,8 +314,7 @@ TEST_F(NotifyingAScriptedServer, AReminderChangedWhileTheServerHoldsItsAnswerWai
     server.AnswerWith(Answer::AtOnce);
     notifications.Cancel(1);
     notifications.Schedule(1, In(1s, "As asked again"));
-    EXPECT_TRUE(
-        Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }, 15s));
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }, 15s));
     EXPECT_THAT(server.Shown(), ElementsAre("As first asked", "As asked again"));
 
     // The answer to the first, coming late, counts for nothing now.
@@ -323,6 +322,14 @@ TEST_F(NotifyingAScriptedServer, AReminderChangedWhileTheServerHoldsItsAnswerWai
     EXPECT_TRUE(NotifierLeaves());
     EXPECT_EQ(notifications.Status(1), NotificationStatus::Delivered);
     EXPECT_THAT(server.Shown(), ElementsAre("As first asked", "As asked again"));
+}
+
+TEST_F(NotifyingAScriptedServer, AServerThatDoesNotSayWhatItReadsIsShownThePlainText) {
+    server.AnswerWith(Answer::Mute);
+    notifications.Schedule(1, In(0s, "Fish & chips <3"));
+    EXPECT_TRUE(Eventually([this] { return notifications.Status(1) == NotificationStatus::Delivered; }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("Fish & chips <3"));
 }
 
 TEST_F(Notifying, WithoutAServerNothingCountsAsDeliveredUntilOneComes) {

@@ -118,7 +118,9 @@ int ScriptedNotificationServer::Held() const {
 int ScriptedNotificationServer::handle(sd_bus_message* call, void* server, sd_bus_error* error) {
     auto& self = *static_cast<ScriptedNotificationServer*>(server);
     if (sd_bus_message_is_method_call(call, kService, "GetCapabilities") > 0) {
-        return sd_bus_reply_method_return(call, "as", 1, "body");
+        return self._answer == Answer::Mute
+                   ? sd_bus_error_set(error, SD_BUS_ERROR_NOT_SUPPORTED, "Not told, as the test asked")
+                   : sd_bus_reply_method_return(call, "as", 1, "body");
     }
     if (sd_bus_message_is_method_call(call, kService, "Notify") <= 0) {
         return 0;

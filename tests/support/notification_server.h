@@ -46,6 +46,7 @@ public:
         AtOnce,
         Refusal,    ///< An error, and the notification is not taken.
         WhenLetGo,  ///< The notification is taken, but the answer waits for `LetGo`.
+        Mute,       ///< The notification is taken at once, but what it reads is not told.
     };
 
     ScriptedNotificationServer();

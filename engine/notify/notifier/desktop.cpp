@@ -27,10 +27,15 @@ int Check(int result) {
     return result;
 }
 
-bool ReadsMarkup(sd_bus_message* capabilities) {
-    Check(sd_bus_message_enter_container(capabilities, SD_BUS_TYPE_ARRAY, "s"));
+/// Whether the answer to a question for the server's capabilities names markup in the body; not if it is
+/// an error, or not the list that it should be.
+bool SaysItReadsMarkup(sd_bus_message* capabilities) {
+    if (sd_bus_message_is_method_error(capabilities, nullptr) != 0 ||
+        sd_bus_message_enter_container(capabilities, SD_BUS_TYPE_ARRAY, "s") <= 0) {
+        return false;
+    }
     const char* capability = nullptr;
-    while (Check(sd_bus_message_read(capabilities, "s", &capability)) > 0) {
+    while (sd_bus_message_read(capabilities, "s", &capability) > 0) {
         if (std::string_view(capability) == "body-markup") {
             return true;
         }
@@ -107,11 +112,9 @@ private:
     static int OnCapabilities(sd_bus_message* reply, void* call, sd_bus_error* /*error*/) {
         auto& self = *static_cast<Call*>(call);
         try {
-            if (sd_bus_message_is_method_error(reply, nullptr) > 0) {
-                self.Fail(ErrorOf(reply));
-            } else {
-                self.notify(sd_bus_message_get_bus(reply), ReadsMarkup(reply));
-            }
+            // A server that will not say what it reads is still asked to show the text, as it stands: the
+            // answer to that call tells whether there is a server to take it.
+            self.notify(sd_bus_message_get_bus(reply), SaysItReadsMarkup(reply));
         } catch (const std::exception& error) {
             self.Fail(error.what());
         }
