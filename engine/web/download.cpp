@@ -66,6 +66,26 @@ bool SetUpLibrary() {
     return setUp;
 }
 
+/// `text` in lower case.
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
+    return lowered;
+}
+
+/// The value of a header line of this name, whatever its case, without the blanks around it.
+std::optional<std::string_view> ValueOf(std::string_view heading, std::string_view name) {
+    if (heading.size() <= name.size() || heading[name.size()] != ':' ||
+        Lowered(heading.substr(0, name.size())) != name) {
+        return std::nullopt;
+    }
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::string_view value = heading.substr(name.size() + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(kBlanks), value.size()));
+    return value.substr(0, value.find_last_not_of(kBlanks) + 1);
+}
+
 }  // namespace
 
 /// Each download has a thread of its own, on which libcurl makes and reads the connection, since loading the
@@ -81,6 +101,7 @@ public:
     /// What has come of the answer under way, which in the end is the last.
     struct Arrival {
         bool headersEnded = false;
+        bool chunked = false;
         bool tlsEnded = false;              ///< The server said in TLS that it sends nothing more.
         std::optional<std::string> length;  ///< The first that its headers give, if any.
     };
@@ -236,7 +257,9 @@ private:
     static std::size_t heard(char* line, std::size_t size, std::size_t count, void* worker) {
         auto& self = *static_cast<Worker*>(worker);
         const std::string_view heading(line, size * count);
-        if (heading.starts_with("HTTP/")) {
+        const bool ended = heading == "\r\n" || heading == "\n";
+        // Only the first line of an answer is its status, which a header line may look like.
+        if (std::exchange(self._statusNext, ended) && heading.starts_with("HTTP/")) {
             self._arrival = {};
         }
         self._headerBytes += heading.size();
@@ -247,8 +270,7 @@ private:
         if (self._abandoned || self.overspent()) {
             return 0;
         }
-        const bool ended = heading == "\r\n" || heading == "\n";
-        if (!ended && !self.lengthAgrees(heading)) {
+        if (!ended && !self._arrival.headersEnded && !self.heardBeforeTheBody(heading)) {
             self._refusal = "The answer gives two different lengths";
             return 0;
         }
@@ -256,26 +278,22 @@ private:
         return size * count;
     }
 
-    /// Compares each length that an answer's headers give with the first, as the lines come. libcurl's own
-    /// look-ups walk all the headers of the download for each line they find, which for thousands of equal
-    /// lengths took a second. The lines after the blank line that ends an answer's headers are trailers,
-    /// which libcurl does not go by.
-    bool lengthAgrees(std::string_view heading) {
-        constexpr std::string_view kName = "content-length:";
-        if (_arrival.headersEnded || heading.size() < kName.size() ||
-            !std::ranges::equal(heading.substr(0, kName.size()), kName, {}, [](char letter) {
-                return std::tolower(static_cast<unsigned char>(letter));
-            })) {
+    /// Compares each length that an answer's headers give with the first, and notes whether its body comes in
+    /// chunks, as the lines come: libcurl's own look-ups walk all the headers of the download for each line
+    /// they find, which for thousands of equal lines took a second. The lines after the blank line that ends
+    /// an answer's headers are trailers, which libcurl does not go by.
+    bool heardBeforeTheBody(std::string_view heading) {
+        if (const auto codings = ValueOf(heading, "transfer-encoding")) {
+            _arrival.chunked = _arrival.chunked || Lowered(*codings).find("chunked") != std::string::npos;
+        }
+        const auto length = ValueOf(heading, "content-length");
+        if (!length) {
             return true;
         }
-        constexpr std::string_view kBlanks = " \t\r\n";
-        std::string_view value = heading.substr(kName.size());
-        value.remove_prefix(std::min(value.find_first_not_of(kBlanks), value.size()));
-        value = value.substr(0, value.find_last_not_of(kBlanks) + 1);
         if (!_arrival.length) {
-            _arrival.length = value;
+            _arrival.length = *length;
         }
-        return *_arrival.length == value;
+        return *_arrival.length == *length;
     }
 
     /// Whether the last answer came whole, where libcurl takes the connection's end for the answer's: its
@@ -286,23 +304,8 @@ private:
         const bool bounded =
             (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
              length >= 0) ||
-            isChunked();
+            _arrival.chunked;
         return _arrival.headersEnded && (bounded || _arrival.tlsEnded);
-    }
-
-    bool isChunked() const {
-        curl_header* coding = nullptr;
-        for (std::size_t index = 0;
-             curl_easy_header(_easy, "Transfer-Encoding", index, CURLH_HEADER, -1, &coding) == CURLHE_OK;
-             ++index) {
-            std::string codings(coding->value);
-            std::ranges::transform(codings, codings.begin(),
-                                   [](unsigned char letter) { return std::tolower(letter); });
-            if (codings.find("chunked") != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
     }
 
     static std::size_t received(char* bytes, std::size_t size, std::size_t count, void* worker) {
@@ -341,8 +344,12 @@ private:
         auto* context = static_cast<SSL_CTX*>(tls);
         SSL_CTX_set_msg_callback(context, &Worker::toldOfTls);
         const bool retriesNot = (SSL_CTX_clear_mode(context, SSL_MODE_AUTO_RETRY) & SSL_MODE_AUTO_RETRY) == 0;
-        return SSL_CTX_set_msg_callback_arg(context, worker) == 1 && retriesNot ? CURLE_OK
-                                                                                : CURLE_SSL_CONNECT_ERROR;
+        // Nor is a new handshake begun at a TLS 1.2 server's asking, which it could ask for without end.
+        const bool renegotiatesNot =
+            (SSL_CTX_set_options(context, SSL_OP_NO_RENEGOTIATION) & SSL_OP_NO_RENEGOTIATION) != 0;
+        return SSL_CTX_set_msg_callback_arg(context, worker) == 1 && retriesNot && renegotiatesNot
+                   ? CURLE_OK
+                   : CURLE_SSL_CONNECT_ERROR;
     }
 
     static void toldOfTls(int sent, int /*version*/, int type, const void* message, std::size_t size,
@@ -381,6 +388,7 @@ private:
     std::string _refusal;  ///< Why the download ended itself, if it did.
     std::size_t _headerBytes = 0;
     Arrival _arrival;
+    bool _statusNext = true;  ///< The next header line begins an answer.
     std::chrono::nanoseconds _processorAtStart{};
     std::string _body;
 

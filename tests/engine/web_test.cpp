@@ -307,6 +307,11 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
         {"in chunks, the connection then cut",
          {.head = kChunked + "1f4\r\n" + half + "\r\n0\r\n\r\n", .ending = WebServer::Ending::Cut},
          half},
+        {"in chunks named in capitals, after thousands of empty codings, the connection then cut",
+         {.head = "HTTP/1.1 200 OK\r\n" + Repeated("Transfer-Encoding: ,\r\n", 2000) +
+                  "TRANSFER-ENCODING: Chunked\r\n\r\n1f4\r\n" + half + "\r\n0\r\n\r\n",
+          .ending = WebServer::Ending::Cut},
+         half},
         {"with its length given twice alike, written otherwise, and once more in its trailers",
          {kChunked.substr(0, kChunked.size() - 2) + "Content-Length: 5\r\ncontent-length:5 \r\n\r\n" +
           "5\r\ndated\r\n0\r\nContent-Length: 9\r\n\r\n"},
@@ -364,6 +369,9 @@ TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
         {"a chunk of the largest size", {kChunked + "7fffffffffffffff\r\nx\r\n0\r\n\r\n"}, "closed"},
         {"two different lengths",
          {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: 5\r\n\r\ndated"},
+         "two different lengths"},
+        {"two different lengths, about a header line that looks like a status",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nHTTP/: x\r\nContent-Length: 10\r\n\r\n0123456789"},
          "two different lengths"},
         {"two different lengths, one written in small letters",
          {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\ncontent-length:10\r\n\r\ndated"},
