@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/web/browser.h"
@@ -31,13 +32,33 @@ using namespace std::chrono_literals;
 using support::WebServer;
 using testing::HasSubstr;
 
-/// The threads of this process that bear the name that a download gives its own, by their ids. One that ends
-/// meanwhile has no name left to read.
-std::set<int> DownloadThreads() {
-    std::set<int> threads;
+/// The fields of a thread's line of statistics that follow its name, from its state on; nothing once it has
+/// ended.
+std::optional<std::vector<std::string>> StatisticsOf(int thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream words(line.substr(line.rfind(')') + 2));
+    return std::vector<std::string>(std::istream_iterator<std::string>(words), {});
+}
+
+/// A thread by its id and the moment it started, since an id that a thread ended with may be given at once
+/// to one that starts.
+using Thread = std::pair<int, std::string>;
+
+/// The threads of this process that bear the name that a download gives its own. One that ends meanwhile
+/// has no name left to read.
+std::set<Thread> DownloadThreads() {
+    constexpr std::size_t kStart = 19;
+    std::set<Thread> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const int id = std::stoi(task.path().filename().string());
         if (support::ReadFile(task.path() / "comm") == "download\n") {
-            threads.insert(std::stoi(task.path().filename().string()));
+            if (const auto statistics = StatisticsOf(id); statistics && statistics->size() > kStart) {
+                threads.emplace(id, (*statistics)[kStart]);
+            }
         }
     }
     return threads;
@@ -45,20 +66,14 @@ std::set<int> DownloadThreads() {
 
 /// The processor time that a thread of this process has used, while it runs.
 std::optional<std::chrono::milliseconds> ProcessorTimeOf(int thread) {
-    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+    // After the state come ten more fields before the user and system times.
+    constexpr std::size_t kUser = 11;
+    const auto statistics = StatisticsOf(thread);
+    if (!statistics || statistics->size() <= kUser + 1) {
         return std::nullopt;
     }
-    // After the name come the state and then ten more fields before the user and system times.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 0; field < 11; ++field) {
-        fields >> skipped;
-    }
-    long long user = 0;
-    long long system = 0;
-    fields >> user >> system;
+    const long long user = std::stoll((*statistics)[kUser]);
+    const long long system = std::stoll((*statistics)[kUser + 1]);
     static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     return std::chrono::milliseconds((user + system) * 1000 / ticksPerSecond);
 }
@@ -148,13 +163,13 @@ protected:
     /// was not there before, or none if it has already ended, with no more of the processor than it took to
     /// look.
     int Start(std::optional<Download>& download, const std::string& path, DownloadLimits limits) {
-        const std::set<int> before = DownloadThreads();
+        const std::set<Thread> before = DownloadThreads();
         download.emplace(server.Url(path), limits);
-        std::set<int> started;
+        std::set<Thread> started;
         std::ranges::set_difference(DownloadThreads(), before, std::inserter(started, started.end()));
         EXPECT_TRUE(started.size() == 1 || (started.empty() && download->IsDone()))
             << started.size() << " threads of the download";
-        return started.size() == 1 ? *started.begin() : 0;
+        return started.size() == 1 ? started.begin()->first : 0;
     }
 
     static std::string FailureOf(const std::string& url, DownloadLimits limits = {}) {
