@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Entry = NotificationSchedule::Entry;
+using posix::Check;
 using std::chrono::nanoseconds;
 
 constexpr const char* kPending = ".pending";
@@ -30,12 +31,6 @@ constexpr const char* kUnfinished = "new";
 /// A notification takes a few hundred bytes. A larger file is none of the game's, and reading it whole would
 /// hold up the game and the notifier, which both wait on the folder's lock.
 constexpr off_t kLargestFile = off_t{64} * 1024;
-
-void Check(bool done, const fs::path& path) {
-    if (!done) {
-        throw std::system_error(errno, std::generic_category(), path);
-    }
-}
 
 /// Why a file named like a notification is passed over.
 enum class Foreign { No, NotAFile, TooLarge, NotUnderstood };

@@ -29,6 +29,12 @@ Descriptor::~Descriptor() {
     }
 }
 
+void Check(bool succeeded, const std::filesystem::path& file) {
+    if (!succeeded) {
+        throw std::system_error(errno, std::generic_category(), file);
+    }
+}
+
 Descriptor Lock(const std::filesystem::path& file) {
     Descriptor lock = OpenLockFile(file);
     while (flock(lock.Get(), LOCK_EX) != 0) {

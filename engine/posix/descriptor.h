@@ -24,6 +24,9 @@ private:
     int _descriptor;
 };
 
+/// Throws what the system call just now said, naming `file`, unless it succeeded.
+void Check(bool succeeded, const std::filesystem::path& file);
+
 // A lock lasts as long as the descriptor returned, so it never outlives a killed process.
 // Both functions make the file if it is missing, and throw `std::system_error` if they cannot.
 

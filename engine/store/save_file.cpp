@@ -126,38 +126,31 @@ void RemoveIfThere(const fs::path& file) {
     }
 }
 
-/// Throws what the system call just now said, for `file`, unless it succeeded.
-void CheckCall(bool succeeded, const fs::path& file) {
-    if (!succeeded) {
-        throw std::system_error(errno, std::generic_category(), file);
-    }
-}
-
 /// Writes a copy of `from`, with its permissions, at `to` and through to the disk.
 void WriteCopy(const fs::path& from, const fs::path& to) {
     constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
     const posix::Descriptor source(open(from.c_str(), O_RDONLY | O_CLOEXEC), from.c_str());
     struct stat status {};
-    CheckCall(fstat(source.Get(), &status) == 0, from);
+    posix::Check(fstat(source.Get(), &status) == 0, from);
     const posix::Descriptor copy(
         open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777), to.c_str());
     // The mask of the process narrows what a new file is given.
-    CheckCall(fchmod(copy.Get(), status.st_mode & 07777) == 0, to);
+    posix::Check(fchmod(copy.Get(), status.st_mode & 07777) == 0, to);
     std::vector<char> buffer(kBufferBytes);
     for (;;) {
         const ssize_t count = read(source.Get(), buffer.data(), buffer.size());
         if (count == 0) {
             break;
         }
-        CheckCall(count > 0 || errno == EINTR, from);
+        posix::Check(count > 0 || errno == EINTR, from);
         for (std::string_view rest(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
              !rest.empty();) {
             const ssize_t written = write(copy.Get(), rest.data(), rest.size());
-            CheckCall(written >= 0 || errno == EINTR, to);
+            posix::Check(written >= 0 || errno == EINTR, to);
             rest.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
         }
     }
-    CheckCall(fsync(copy.Get()) == 0, to);
+    posix::Check(fsync(copy.Get()) == 0, to);
 }
 
 /// Copies `from` to `to` under a name of its own, synced and only then renamed, so that `to` never names
@@ -178,7 +171,7 @@ void CopyWhole(const fs::path& from, const fs::path& to) {
 /// Brings the names that the files of `folder` were last given to the disk.
 void SyncFolder(const fs::path& folder) {
     const posix::Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder.c_str());
-    CheckCall(fsync(opened.Get()) == 0, folder);
+    posix::Check(fsync(opened.Get()) == 0, folder);
 }
 
 /// Copies of the save and its journal as they were found, kept under the name that a damaged save is
