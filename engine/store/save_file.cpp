@@ -422,7 +422,8 @@ SaveContents SaveFile::judge(const fs::path& path) {
 
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     SaveContents contents;
-    if (fs::exists(path) && HasJournalToPlay(path) && SaysLogged(path)) {
+    const bool journalToPlay = fs::exists(path) && HasJournalToPlay(path);
+    if (journalToPlay && SaysLogged(path)) {
         const ForeignJournal journal(path);
         try {
             contents = judge(path);
@@ -434,7 +435,7 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
             throw;
         }
         journal.Report();
-    } else if (fs::exists(path) && HasJournalToPlay(path)) {
+    } else if (journalToPlay) {
         // The version is judged once the journal is played back, not before: a tool killed as it committed
         // leaves its own version in the file, and the one that it replaced in the journal. A newer build's
         // save is then put back as it was found.
