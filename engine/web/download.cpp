@@ -165,7 +165,6 @@ private:
     }
 
     bool prepare(CURL* easy) {
-        _easy = easy;
         bool ok = true;
         const auto set = [easy, &ok](CURLoption option, auto value) {
             ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
@@ -383,7 +382,6 @@ private:
     std::mutex _multiGuard;
     CURLM* _multi = nullptr;  ///< Used by the download's thread alone, but woken from the game's.
 
-    CURL* _easy = nullptr;
     std::array<char, CURL_ERROR_SIZE> _reason{};
     std::string _refusal;  ///< Why the download ended itself, if it did.
     std::size_t _headerBytes = 0;
