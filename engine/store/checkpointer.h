@@ -26,13 +26,10 @@ public:
     /// Only commits that come back to back, with no pause for the thread to catch up in, fill the log
     /// this far; the next commit then copies the rest itself, so that the log starts over.
     static constexpr int kMostLogPages = 4 * kLogPages;
-    /// A line that play commits is on the disk this long after, for a power cut to find.
-    static constexpr std::chrono::milliseconds kSyncedWithin{1500};
     /// The thread syncs the log once commits have paused this long, so that a reply and the lines that
     /// follow it at once share one sync...
     static constexpr std::chrono::milliseconds kQuietTime{100};
-    /// ...but syncs at the latest this long after a commit, however closely others follow it, which
-    /// leaves the sync itself the rest of `kSyncedWithin`.
+    /// ...but syncs at the latest this long after a commit, however closely others follow it.
     static constexpr std::chrono::milliseconds kLongestUnsynced{500};
 
     /// Takes over the log's upkeep from the connection `database`, which must outlive this.
