@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -183,26 +185,33 @@ public:
 
     /// Each write to the log for which no sync began in time: after it, and within `wait` of it or of the
     /// end of a sync under way by then, whichever is later, and `late` more. How long a sync then takes is
-    /// the disk's affair.
+    /// the disk's affair, so this first waits for each sync under way to end, since its end moves the time
+    /// allowed to the writes made meanwhile, and then for the last write's time to run out. To be asked
+    /// once play has stopped writing.
     std::vector<std::string> Unsynced(Clock::duration wait, Clock::duration late) const {
-        const std::scoped_lock lock(_mutex);
+        std::unique_lock lock(_mutex);
+        if (!_syncEnded.wait_for(lock, kLongestSync,
+                                 [this] { return std::ranges::none_of(_syncs, UnderWay); })) {
+            return NotEnded();
+        }
+        Clock::time_point lastDue = Clock::now();
+        for (const auto& [number, written] : _writes) {
+            lastDue = std::max(lastDue, Due(number, written, wait) + late);
+        }
+        // A sync that begins meanwhile comes after every write, so it moves the time of none.
+        lock.unlock();
+        std::this_thread::sleep_until(lastDue);
+        lock.lock();
         std::vector<std::string> unsynced;
         for (const auto& write : _writes) {
             // Named apart, since a lambda may not capture a structured binding everywhere yet.
             const auto number = write.first;
-            const Clock::time_point written = write.second;
-            Clock::time_point due = written + wait;
-            for (const Sync& sync : _syncs) {
-                if (sync.begun < number) {
-                    due = std::max(due, sync.ended);
-                }
-            }
+            const Clock::time_point due = Due(number, write.second, wait) + late;
             const bool synced = std::ranges::any_of(
-                _syncs, [&](const Sync& sync) { return sync.begun > number && sync.begunAt <= due + late; });
+                _syncs, [&](const Sync& sync) { return sync.begun > number && sync.begunAt <= due; });
             if (!synced) {
-                const auto after = std::chrono::duration<double>(written - _since).count();
-                unsynced.push_back("the write " + std::to_string(number) + " at " + std::to_string(after) +
-                                   " s");
+                unsynced.push_back("the write " + std::to_string(number) + " at " +
+                                   SinceOpening(write.second));
             }
         }
         return unsynced;
@@ -250,8 +259,42 @@ private:
     struct Sync {
         int begun;  ///< The number of the event at which it began.
         Clock::time_point begunAt;
-        Clock::time_point ended;
+        std::optional<Clock::time_point> ended;  ///< None while it is under way.
     };
+    /// How long the judging waits for the disk to end a sync, which only a disk that no longer answers
+    /// takes, however busy.
+    static constexpr std::chrono::minutes kLongestSync{1};
+
+    static bool UnderWay(const Sync& sync) { return !sync.ended; }
+
+    /// By when a write is to have a sync begun after it: `wait` after it, or the end of a sync under way as
+    /// it was written, whichever is later.
+    Clock::time_point Due(int number, Clock::time_point written, Clock::duration wait) const {
+        Clock::time_point due = written + wait;
+        for (const Sync& sync : _syncs) {
+            if (sync.begun < number) {
+                due = std::max(due, sync.ended.value());
+            }
+        }
+        return due;
+    }
+
+    std::string SinceOpening(Clock::time_point moment) const {
+        return std::to_string(std::chrono::duration<double>(moment - _since).count()) + " s";
+    }
+
+    /// The syncs that the disk has not ended, for a judging that gave up on them.
+    std::vector<std::string> NotEnded() const {
+        std::vector<std::string> notEnded;
+        for (const Sync& sync : _syncs) {
+            if (UnderWay(sync)) {
+                notEnded.push_back("the sync " + std::to_string(sync.begun) + " at " +
+                                   SinceOpening(sync.begunAt) + ", which the disk had not ended after " +
+                                   std::to_string(kLongestSync.count()) + " min of waiting");
+            }
+        }
+        return notEnded;
+    }
 
     static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
         auto& file = *reinterpret_cast<File*>(opened);
@@ -291,15 +334,21 @@ private:
             disk._lastFailed = begun;
             return SQLITE_IOERR_FSYNC;
         }
-        const Clock::time_point begunAt = Clock::now();
-        const Clock::duration slowness = watched.part == kLog ? disk._slowness : Clock::duration();
+        if (watched.part == kDatabase) {
+            lock.unlock();
+            return Own(file)->pMethods->xSync(Own(file), flags);
+        }
+        // Kept from its beginning, since what was written before is on the disk once it ends, however long
+        // the disk then takes. One that the disk fails, the store logs.
+        const std::size_t sync = disk._syncs.size();
+        disk._syncs.push_back({begun, Clock::now(), std::nullopt});
+        const Clock::duration slowness = disk._slowness;
         lock.unlock();
         std::this_thread::sleep_for(slowness);
         const int result = Own(file)->pMethods->xSync(Own(file), flags);
-        if (result == SQLITE_OK && watched.part == kLog) {
-            lock.lock();
-            disk._syncs.push_back({begun, begunAt, Clock::now()});
-        }
+        lock.lock();
+        disk._syncs.at(sync).ended = Clock::now();
+        disk._syncEnded.notify_all();
         return result;
     }
 
@@ -350,6 +399,7 @@ private:
     int _events = 0;
     std::map<int, Clock::time_point> _writes;  ///< The end of each write, by the number of its event.
     std::vector<Sync> _syncs;
+    mutable std::condition_variable _syncEnded;
     std::array<int, 2> _failing{};  ///< Syncs still to fail, of the log and of the database.
     int _failed = 0;
     int _lastFailed = -1;  ///< The number of the event at which the last failed sync began.
@@ -930,11 +980,7 @@ TEST_F(Store, WhatPlayCommitsIsSyncedToTheDiskInTime) {
             store.Commit();
             std::this_thread::sleep_for(pace.apart);
         }
-        // Waited out in full, until the last sync due has begun and ended, before the store closes, which
-        // would sync the rest.
-        std::this_thread::sleep_for(
-            std::max<std::chrono::milliseconds>(Checkpointer::kLongestUnsynced, pace.slowness) + kLate +
-            pace.slowness);
+        // Judged before the store closes, which would sync the rest.
         EXPECT_GT(disk.Writes(), 0U) << pace.name;
         EXPECT_THAT(disk.Unsynced(Checkpointer::kLongestUnsynced, kLate), IsEmpty()) << pace.name;
         // Closing syncs what is left, which need not take the slow disk's time.
