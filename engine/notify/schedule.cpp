@@ -247,11 +247,11 @@ std::vector<Entry> NotificationSchedule::Pending() const {
 
 void NotificationSchedule::MarkDelivered(const Entry& entry) {
     std::optional<Unfinished> record;
-    std::optional<std::system_error> failure;
+    std::optional<std::string> failure;
     try {
         record.emplace(unfinishedFolder(), "");
     } catch (const std::system_error& error) {
-        failure = error;
+        failure = error.what();
     }
     {
         const auto locked = lock();
@@ -260,13 +260,19 @@ void NotificationSchedule::MarkDelivered(const Entry& entry) {
         }
         // Off the schedule first, so that an end in between leaves it undelivered rather than due again.
         RemoveFile(fileOf(entry.id, kPending));
-        if (record) {
-            SweepUnfinished(_folder / kUnfinished);
-            record->PlaceAt(fileOf(entry.id, kDelivered));
+        try {
+            if (record) {
+                SweepUnfinished(_folder / kUnfinished);
+                record->PlaceAt(fileOf(entry.id, kDelivered));
+            }
+        } catch (const std::system_error& error) {
+            failure = error.what();
         }
     }
     if (failure) {
-        throw *failure;
+        // It was shown all the same: only the game's status of it is missing, which then reads as unknown.
+        LogWarning("Took " + fileOf(entry.id, kPending).string() +
+                   " off the schedule without a record of its delivery: " + *failure);
     }
 }
 

@@ -41,7 +41,8 @@ public:
     // these two touch its file only if it still holds the entry as it was read.
 
     /// Puts the record of its delivery in place of the entry. Should the record not be written, the entry
-    /// is taken off the schedule all the same, so that it is not shown twice.
+    /// is taken off the schedule all the same, so that it is not shown twice, and that is logged. Throws
+    /// only where the entry could not be taken off the schedule, which then holds it still.
     void MarkDelivered(const Entry& entry);
     /// Takes the entry off the schedule undelivered.
     void Drop(const Entry& entry);

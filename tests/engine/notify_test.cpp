@@ -85,6 +85,11 @@ protected:
     }
     /// As a launch of the game does, up to its closing: by then the notifier is started if it is to be.
     void Launch() const { Notifications(schedule, TOLVANE_NOTIFIER).Resume(); }
+    /// As a disk with no room for another file: a new file can be made nowhere in the folder.
+    void NoRoomForANewFile() const {
+        remove_all(schedule / "new");
+        support::WriteFile(schedule / "new", "");
+    }
     /// Holds the folder's lock, as a notifier reading it does, for longer than a test takes. It says "Held"
     /// once it does.
     support::ChildProcess HoldTheFolder() const {
@@ -324,6 +329,20 @@ TEST_F(NotifyingAScriptedServer, AReminderChangedWhileTheServerHoldsItsAnswerWai
     EXPECT_THAT(server.Shown(), ElementsAre("As first asked", "As asked again"));
 }
 
+TEST_F(NotifyingAScriptedServer, ADeliveryThatCannotBeRecordedHoldsUpNoneOfTheOthers) {
+    Undelivered(1, In(0s, "First"));
+    Undelivered(2, In(300ms, "Second"));
+    Undelivered(3, In(600ms, "Third"));
+    NoRoomForANewFile();
+
+    Launch();
+    ASSERT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("First", "Second", "Third"));
+    for (const int id : {1, 2, 3}) {
+        EXPECT_EQ(notifications.Status(id), NotificationStatus::Unknown) << id;
+    }
+}
+
 TEST_F(NotifyingAScriptedServer, AServerThatDoesNotSayWhatItReadsIsShownThePlainText) {
     server.AnswerWith(Answer::Mute);
     notifications.Schedule(1, In(0s, "Fish & chips <3"));
@@ -374,6 +393,16 @@ TEST_F(Notifying, TheNotifierRecordsOnlyAnEntryThatTheGameLeftAsItWasHandedOver)
     }
     EXPECT_THAT(statuses(), ElementsAre(Unknown, Unknown, Scheduled));
     EXPECT_EQ(notifications.Pending().at(3).text, "Replacement");
+}
+
+TEST_F(Notifying, ADeliveryThatCannotBeRecordedIsTakenOffTheScheduleAllTheSameAndLogged) {
+    NotificationSchedule disk(schedule);
+    disk.Put({.id = 1, .channel = {}, .notification = In(0s, "Response Needed.")});
+    NoRoomForANewFile();
+
+    disk.MarkDelivered(disk.Pending().at(0));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Unknown);
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr("1.pending"), HasSubstr("new"))));
 }
 
 TEST_F(Notifying, ChangesAreWrittenInTheOrderAskedBeforeTheGameEnds) {
