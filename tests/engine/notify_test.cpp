@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -85,6 +87,19 @@ protected:
     }
     /// As a launch of the game does, up to its closing: by then the notifier is started if it is to be.
     void Launch() const { Notifications(schedule, TOLVANE_NOTIFIER).Resume(); }
+    /// As `Launch`, but the notifier is bound by the folder's permissions as a player's is, though the test
+    /// may run as root.
+    void LaunchBoundByPermissions() const {
+        const auto launch = [this] {
+            // What this process starts from now on has none of the powers that pass over permissions.
+            for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                posix::Check(geteuid() != 0 || prctl(PR_CAPBSET_DROP, power, 0, 0, 0) == 0,
+                             "PR_CAPBSET_DROP");
+            }
+            Launch();
+        };
+        ASSERT_EQ(support::ChildProcess::Fork(launch).Wait(), 0);
+    }
     /// As a disk with no room for another file: a new file can be made nowhere in the folder.
     void NoRoomForANewFile() const {
         remove_all(schedule / "new");
@@ -341,6 +356,33 @@ TEST_F(NotifyingAScriptedServer, ADeliveryThatCannotBeRecordedHoldsUpNoneOfTheOt
     for (const int id : {1, 2, 3}) {
         EXPECT_EQ(notifications.Status(id), NotificationStatus::Unknown) << id;
     }
+}
+
+TEST_F(NotifyingAScriptedServer, AReminderThatCannotBeTakenOffTheScheduleIsShownOnceAndRecordedWhenItCan) {
+    // Past the first try of the record, and time enough for a reminder handed over again to be shown.
+    constexpr auto kPastTheFirstRetry = 3s;
+    server.AnswerWith(Answer::WhenLetGo);
+    Undelivered(1, In(0s, "First"));
+    Undelivered(2, In(0s, "Second"));
+    LaunchBoundByPermissions();
+    ASSERT_TRUE(Eventually([this] { return server.Held() == 2; }));
+
+    // Nothing can be taken off the schedule now, though the notifier still reads it.
+    permissions(schedule, std::filesystem::perms(0555));
+    server.AnswerWith(Answer::AtOnce);
+    server.LetGo();
+    std::this_thread::sleep_for(kPastTheFirstRetry);
+    EXPECT_THAT(notifiers.Running(), SizeIs(1));
+    EXPECT_EQ(notifications.Status(1), NotificationStatus::Scheduled);
+    EXPECT_THAT(server.Shown(), ElementsAre("First", "Second"));
+
+    permissions(schedule, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(Eventually([this] {
+        return notifications.Status(1) == NotificationStatus::Delivered &&
+               notifications.Status(2) == NotificationStatus::Delivered;
+    }));
+    EXPECT_TRUE(NotifierLeaves());
+    EXPECT_THAT(server.Shown(), ElementsAre("First", "Second"));
 }
 
 TEST_F(NotifyingAScriptedServer, AServerThatDoesNotSayWhatItReadsIsShownThePlainText) {

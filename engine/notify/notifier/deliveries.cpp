@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -31,7 +32,13 @@ std::optional<Deliveries::Moment> Deliveries::Advance() {
     const std::vector<Entry> pending = _schedule.Pending();
     forgetChanged(pending);
     for (const Entry& entry : pending) {
-        if (const auto due = dueAt(entry); due && *due <= now) {
+        const auto due = dueAt(entry);
+        if (!due || *due > now) {
+            continue;
+        }
+        if (const auto taken = attemptAt(entry); taken && _attempts.at(*taken).taken) {
+            markDelivered(*taken, now);
+        } else {
             handOver(entry, now);
         }
     }
@@ -86,8 +93,7 @@ void Deliveries::record(const Desktop::Answered& answered, Moment now) {
     attempt.awaited = false;
     switch (answered.answer) {
         case Desktop::Answer::Taken:
-            _schedule.MarkDelivered(attempt.entry);
-            _attempts.erase(found);
+            markDelivered(answered.id, now);
             return;
         case Desktop::Answer::Unanswered:
             LogWarning("Gave up " + Named(id) + ", to which the desktop gave no answer: " + answered.reason);
@@ -99,8 +105,7 @@ void Deliveries::record(const Desktop::Answered& answered, Moment now) {
                 LogWarning("The desktop did not take " + Named(id) +
                            ", which is tried again: " + answered.reason);
             }
-            attempt.nextTry = now + attempt.pause;
-            attempt.pause = std::min(attempt.pause * 2, kLongestPause);
+            attempt.putOff(now);
             if (attempt.nextTry > attempt.firstTry + kMeaningfulFor) {
                 LogWarning("Gave up " + Named(id) + ", which the desktop did not take: " + answered.reason);
                 _schedule.Drop(attempt.entry);
@@ -108,6 +113,28 @@ void Deliveries::record(const Desktop::Answered& answered, Moment now) {
             }
             return;
     }
+}
+
+/// What the desktop took is never handed over again. Should the schedule hold it still, its record is tried
+/// again after a pause for as long as the game leaves it there, since handing it over at once would show it
+/// again and again.
+void Deliveries::markDelivered(int number, Moment now) {
+    Attempt& attempt = _attempts.at(number);
+    try {
+        _schedule.MarkDelivered(attempt.entry);
+        _attempts.erase(number);
+    } catch (const std::system_error& error) {
+        if (!std::exchange(attempt.taken, true)) {
+            LogWarning("Could not take " + Named(attempt.entry.id) +
+                       " off the schedule once the desktop had taken it, and tries again: " + error.what());
+        }
+        attempt.putOff(now);
+    }
+}
+
+void Deliveries::Attempt::putOff(Moment now) {
+    nextTry = now + pause;
+    pause = std::min(pause * 2, kLongestPause);
 }
 
 /// An entry that the game has cancelled or replaced since it was handed over is no longer tried; one whose

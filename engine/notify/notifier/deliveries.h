@@ -39,6 +39,11 @@ private:
         Moment nextTry;
         std::chrono::seconds pause;
         bool awaited = true;
+        /// The desktop took it, but the schedule holds it still: from now on only its record is tried again.
+        bool taken = false;
+
+        /// Sets the next try after a pause, and makes the pause after it longer.
+        void putOff(Moment now);
     };
 
     /// When the entry is next to be handed over, or nothing while an answer for it is awaited.
@@ -47,6 +52,7 @@ private:
     std::optional<int> attemptAt(const Entry& entry) const;
     void handOver(const Entry& entry, Moment now);
     void record(const Desktop::Answered& answered, Moment now);
+    void markDelivered(int number, Moment now);
     void forgetChanged(const std::vector<Entry>& pending);
 
     NotificationSchedule& _schedule;
