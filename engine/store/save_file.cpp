@@ -220,6 +220,9 @@ public:
         return _aside;
     }
 
+    /// The save as it was found.
+    const fs::path& Copy() const { return _aside; }
+
     /// Leaves the save as it was found, for a later build or a later try. A journal still beside it was
     /// not played back, or not to the end, and SQLite will play it from the start next time, so the save
     /// is as good as found; one that is gone was played, and the copies take their places again, the
@@ -338,13 +341,21 @@ void CheckLength(const fs::path& save) {
     }
 }
 
+/// A connection to `file` with the given options.
+std::string Named(const fs::path& file, const char* options) {
+    return QUrl::fromLocalFile(QString::fromStdString(fs::absolute(file)))
+        .toEncoded()
+        .append(options)
+        .toStdString();
+}
+
+/// A connection that reads the file alone, whatever lies beside it, and changes nothing.
+constexpr const char* kAlone = "?immutable=1";
+
 /// A connection that changes nothing: not even a log is begun beside a save that has none. One that
 /// ignored a journal still there would read what its tool left half written.
 std::string ReadingName(const fs::path& save) {
-    return QUrl::fromLocalFile(QString::fromStdString(fs::absolute(save)))
-        .toEncoded()
-        .append(HasLog(save) || HasJournal(save) ? "" : "?immutable=1")
-        .toStdString();
+    return Named(save, HasLog(save) || HasJournal(save) ? "" : kAlone);
 }
 
 /// Checks the save from end to end and reads it. Its version comes first: a save of a newer build is that
@@ -443,6 +454,13 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
         try {
             RollBackJournal(path);
             contents = judge(path);
+            // A save left without the game's tables would read as a new game: the journal of a database
+            // that had no pages yet leaves none in it. Only the version as found tells a newer build's.
+            if (contents.form == SaveForm::Empty && !fs::is_empty(found.Copy())) {
+                FormOf(SaveFile(Named(found.Copy(), kAlone), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                           ._database.get());
+                throw SaveDamaged("the journal beside it left no game in it");
+            }
         } catch (const SaveDamaged& damage) {
             throw SaveDamaged(damage.what(), found.SetAside());
         } catch (...) {

@@ -714,6 +714,15 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         "\nPRAGMA journal_mode = DELETE\n"
         "UPDATE settings SET value = substr(value, 1, 80000) WHERE key = 'dialogs'\n"
         "DELETE FROM appended\nDELETE FROM grown\n";
+    // The journal of a database that had no pages yet, left by a tool killed in its first transaction once
+    // its pages no longer fitted in its cache.
+    const std::string brandNewJournal =
+        ".open --new " + quoted(other) +
+        "\nPRAGMA journal_mode = DELETE\nPRAGMA cache_size = 1\nBEGIN\nCREATE TABLE t(x)\n"
+        "INSERT INTO t SELECT zeroblob(3000) FROM generate_series(1, 20)\n.system cp " +
+        quoted(other.string() + "-journal") + " " + savesJournal + "\n" + kToolKilled;
+    // What a tool switches the save to, as the first line of what it does.
+    const std::string toJournal = "PRAGMA journal_mode = DELETE\n";
     // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
     const std::vector<std::pair<std::string, Outcome>> crafts = {
         {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200060", kSetAside},
@@ -757,6 +766,10 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
              ", x'd9d505f920a163d7000000010000000000ffffff0000020000001000' || zeroblob(484))\n" +
              kToolKilled,
          kJournalAside},
+        // Beside a save that a tool switched to a journal, one whose play-back leaves no game in it makes it
+        // damaged.
+        {toJournal + brandNewJournal, kSetAside},
+        {"PRAGMA user_version = 4\n" + toJournal + brandNewJournal, kLeft},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
