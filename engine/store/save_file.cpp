@@ -259,10 +259,11 @@ bool SaysLogged(const fs::path& save) {
            versions[0] == kLogged && versions[1] == kLogged;
 }
 
-/// A journal beside a save that keeps a log, which is not the save's own and is not played back: a tool
-/// killed in a transaction on another database, or on an older copy of this one, left it, and SQLite would
-/// play its pages into the save and then delete it. It is moved aside by a rename, which needs no room on
-/// the disk, to the name that the journal of a damaged save is given, with no save beside it.
+/// A journal beside a save that keeps a log, or one that would grow the save, which is not the save's own
+/// and is not played back: a tool killed in a transaction on another database, or on an older copy of this
+/// one, left it, and SQLite would play its pages into the save and then delete it. It is moved aside by a
+/// rename, which needs no room on the disk, to the name that the journal of a damaged save is given, with
+/// no save beside it.
 class ForeignJournal {
 public:
     /// Throws if it cannot be moved aside, and then leaves it where it was.
@@ -306,22 +307,68 @@ private:
     fs::path _aside;
 };
 
+/// The sizes that a page can have.
+constexpr std::uintmax_t kSmallestPage = 512;
+constexpr std::uintmax_t kLargestPage = 65536;
+
+/// Whether `size` is a power of two from `smallest` to `largest`.
+bool PowerOfTwoWithin(std::uintmax_t size, std::uintmax_t smallest, std::uintmax_t largest) {
+    return size >= smallest && size <= largest && (size & (size - 1)) == 0;
+}
+
 /// The size of a page, as the header of a database declares it; nothing if it declares none that can be.
 std::optional<std::uintmax_t> DeclaredPageSize(const fs::path& save) {
     constexpr std::streamoff kPageSizeOffset = 16;
-    constexpr std::uintmax_t kSmallestPage = 512;
-    // Too large for the header's two bytes, so written there as 1.
-    constexpr std::uintmax_t kLargestPage = 65536;
     std::array<unsigned char, 2> bytes{};
     std::ifstream file(save, std::ios::binary);
     if (!file.seekg(kPageSizeOffset).read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
         return std::nullopt;
     }
+    // The largest is too large for the header's two bytes, so written there as 1.
     const std::uintmax_t size = bytes[0] == 0 && bytes[1] == 1 ? kLargestPage : bytes[0] << 8 | bytes[1];
-    if (size < kSmallestPage || size > kLargestPage || (size & (size - 1)) != 0) {
+    if (!PowerOfTwoWithin(size, kSmallestPage, kLargestPage)) {
         return std::nullopt;
     }
     return size;
+}
+
+/// Whether playing back the journal beside the save would leave it longer than the save and the journal
+/// are together. SQLite sets the file to the size that the journal's header gives the database before the
+/// transaction, in the journal's pages, writing a last page of zeros where that is longer, and plays only
+/// the pages within it. A transaction cuts the file only once its journal is gone, so that the save's own
+/// journal gives no more than the file holds; another database's, or a crafted header, made a save of
+/// 212 KiB a file of 64 GiB, which every later copy aside would read through. A header that SQLite would
+/// not read, or a cut one, grows nothing.
+bool JournalOutgrows(const fs::path& save) {
+    constexpr std::array<unsigned char, 8> kMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    // After the magic, words of four bytes: the count of pages, a random number, the pages of the database
+    // before the transaction, the size of a sector and the size of a page.
+    constexpr std::size_t kPagesBeforeAt = 16;
+    constexpr std::size_t kSectorSizeAt = 20;
+    constexpr std::size_t kPageSizeAt = 24;
+    constexpr std::size_t kHeaderSize = 28;
+    constexpr std::uintmax_t kSmallestSector = 32;
+    constexpr std::uintmax_t kLargestSector = 65536;
+    const fs::path journal = Beside(save, "-journal");
+    std::array<unsigned char, kHeaderSize> header{};
+    std::ifstream file(journal, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(kMagic.begin(), kMagic.end(), header.begin())) {
+        return false;
+    }
+    const auto word = [&header](std::size_t at) {
+        return std::uintmax_t{header[at]} << 24 | std::uintmax_t{header[at + 1]} << 16 |
+               std::uintmax_t{header[at + 2]} << 8 | std::uintmax_t{header[at + 3]};
+    };
+    const std::uintmax_t pageSize = word(kPageSizeAt);
+    if (!PowerOfTwoWithin(word(kSectorSizeAt), kSmallestSector, kLargestSector) ||
+        (pageSize != 0 && !PowerOfTwoWithin(pageSize, kSmallestPage, kLargestPage))) {
+        return false;
+    }
+    // A journal that gives none takes the size that the save declares, and that is at least the smallest.
+    const std::uintmax_t pageBytes =
+        pageSize != 0 ? pageSize : DeclaredPageSize(save).value_or(kSmallestPage);
+    return word(kPagesBeforeAt) * pageBytes > fs::file_size(save) + fs::file_size(journal);
 }
 
 /// SQLite would fill a last page that was cut short with zeros, and find nothing wrong.
@@ -434,7 +481,7 @@ SaveContents SaveFile::judge(const fs::path& path) {
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     SaveContents contents;
     const bool journalToPlay = fs::exists(path) && HasJournalToPlay(path);
-    if (journalToPlay && SaysLogged(path)) {
+    if (journalToPlay && (SaysLogged(path) || JournalOutgrows(path))) {
         const ForeignJournal journal(path);
         try {
             contents = judge(path);

@@ -721,6 +721,12 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         "\nPRAGMA journal_mode = DELETE\nPRAGMA cache_size = 1\nBEGIN\nCREATE TABLE t(x)\n"
         "INSERT INTO t SELECT zeroblob(3000) FROM generate_series(1, 20)\n.system cp " +
         quoted(other.string() + "-journal") + " " + savesJournal + "\n" + kToolKilled;
+    // A header alone, of a journal that counts one page and a database of `pages` pages of `pageSize`
+    // bytes before it.
+    const auto journalHeader = [&](const std::string& pages, const std::string& pageSize) {
+        return "SELECT writefile(" + savesJournal + ", x'd9d505f920a163d70000000100000000" + pages +
+               "00000200" + pageSize + "' || zeroblob(484))\n" + kToolKilled;
+    };
     // What a tool switches the save to, as the first line of what it does.
     const std::string toJournal = "PRAGMA journal_mode = DELETE\n";
     // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
@@ -762,14 +768,14 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         {journalOf(olderCopy), kJournalAside},
         {"PRAGMA user_version = 4\n" + journalOf(anotherSave), kLeft},
         // A header alone, of a journal that counts one page and a database of 16,777,215 pages before it.
-        {"SELECT writefile(" + savesJournal +
-             ", x'd9d505f920a163d7000000010000000000ffffff0000020000001000' || zeroblob(484))\n" +
-             kToolKilled,
-         kJournalAside},
+        {journalHeader("00ffffff", "00001000"), kJournalAside},
         // Beside a save that a tool switched to a journal, one whose play-back leaves no game in it makes it
-        // damaged.
+        // damaged, and one that would leave it longer than it and the journal are together is not its own.
         {toJournal + brandNewJournal, kSetAside},
         {"PRAGMA user_version = 4\n" + toJournal + brandNewJournal, kLeft},
+        {toJournal + journalHeader("01000000", "00001000"), kJournalAside},
+        // One that gives no size of page leaves it to the save's own.
+        {toJournal + journalHeader("01000000", "00000000"), kJournalAside},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
