@@ -223,15 +223,21 @@ public:
     /// The save as it was found.
     const fs::path& Copy() const { return _aside; }
 
-    /// Leaves the save as it was found, for a later build or a later try. A journal still beside it was
-    /// not played back, or not to the end, and SQLite will play it from the start next time, so the save
-    /// is as good as found; one that is gone was played, and the copies take their places again, the
-    /// journal first, so that until the save follows SQLite would take the two as the same save.
-    void PutBack() const noexcept {
+    /// Leaves the save as it was found, for a later build or a later try. A journal that is gone was
+    /// played, and one that SQLite began to play and did not finish has put some of its pages into the
+    /// save, which only the copy holds as it was: the copies take their places again, the journal first,
+    /// so that until the save follows SQLite would take the two as the same save. One that SQLite did not
+    /// begin to play leaves the save as found, and the copies are dropped.
+    void PutBack(bool playedInPart = false) const noexcept {
         try {
-            if (HasJournal(_save)) {
+            if (!playedInPart && HasJournal(_save)) {
                 Drop();
                 return;
+            }
+            if (playedInPart) {
+                LogWarning(
+                    "The journal beside the save was not played back to its end; the save and the "
+                    "journal are put back as they were found");
             }
             fs::rename(Beside(_aside, "-journal"), Beside(_save, "-journal"));
             fs::rename(_aside, _save);
@@ -498,8 +504,12 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
         // leaves its own version in the file, and the one that it replaced in the journal. A newer build's
         // save is then put back as it was found.
         const FoundWithJournal found(path);
+        // Until SQLite has played the journal to its end, or found that it need not, the save may be half
+        // played.
+        bool played = false;
         try {
             RollBackJournal(path);
+            played = true;
             contents = judge(path);
             // A save left without the game's tables would read as a new game: the journal of a database
             // that had no pages yet leaves none in it. Only the version as found tells a newer build's.
@@ -510,8 +520,12 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
             }
         } catch (const SaveDamaged& damage) {
             throw SaveDamaged(damage.what(), found.SetAside());
-        } catch (...) {
+        } catch (const SaveBusy&) {
+            // SQLite plays nothing into a save that another program holds.
             found.PutBack();
+            throw;
+        } catch (...) {
+            found.PutBack(!played);
             throw;
         }
         found.Drop();

@@ -247,6 +247,11 @@ public:
         const std::scoped_lock lock(_mutex);
         _slowness = slowness;
     }
+    /// Fails every write of the database after the next `passing`, as a disk that has begun to fail does.
+    void FailWritesAfter(int passing) {
+        const std::scoped_lock lock(_mutex);
+        _writesPassing = passing;
+    }
 
 private:
     /// A file as SQLite's own way keeps it, behind what this adds.
@@ -312,12 +317,29 @@ private:
     static sqlite3_file* Own(sqlite3_file* file) { return reinterpret_cast<File*>(file)->own; }
 
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        if (FailsWrite(*reinterpret_cast<File*>(file))) {
+            return SQLITE_IOERR_WRITE;
+        }
         const int result = Own(file)->pMethods->xWrite(Own(file), data, amount, offset);
         if (const auto& watched = *reinterpret_cast<File*>(file); watched.part == kLog) {
             const std::scoped_lock lock(watched.disk->_mutex);
             watched.disk->_writes.emplace(watched.disk->_events++, Clock::now());
         }
         return result;
+    }
+
+    /// Whether the disk fails this write of `file`.
+    static bool FailsWrite(const File& file) {
+        if (file.part != kDatabase) {
+            return false;
+        }
+        const std::scoped_lock lock(file.disk->_mutex);
+        int& passing = file.disk->_writesPassing;
+        if (passing > 0) {
+            --passing;
+            return false;
+        }
+        return passing == 0;
     }
 
     static int SyncFile(sqlite3_file* file, int flags) {
@@ -404,6 +426,7 @@ private:
     int _failed = 0;
     int _lastFailed = -1;  ///< The number of the event at which the last failed sync began.
     Clock::duration _slowness{};
+    int _writesPassing = -1;  ///< Writes of the database to let through before each fails, if not negative.
     Clock::time_point _since = Clock::now();
 };
 
@@ -727,10 +750,18 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         return "SELECT writefile(" + savesJournal + ", x'd9d505f920a163d70000000100000000" + pages +
                "00000200" + pageSize + "' || zeroblob(484))\n" + kToolKilled;
     };
+    constexpr int kPagesPlayed = 10;
     // What a tool switches the save to, as the first line of what it does.
     const std::string toJournal = "PRAGMA journal_mode = DELETE\n";
+    struct Crafted {
+        std::string craft;
+        Outcome outcome;
+        /// Opened first on a disk that fails the writes of the save once `kPagesPlayed` are written, in
+        /// the middle of the play-back, and then with `outcome` on a sound one.
+        bool playBackFails = false;
+    };
     // The history is 200,000 bytes, and three lines of 60 follow it as pieces.
-    const std::vector<std::pair<std::string, Outcome>> crafts = {
+    const std::vector<Crafted> crafts = {
         {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200060", kSetAside},
         {"UPDATE appended SET piece = substr(piece, 1, 20) WHERE start = 200120", kSetAside},
         {"UPDATE appended SET piece = replace(piece, 'yes', 'no!')", kSetAside},
@@ -776,13 +807,17 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         {toJournal + journalHeader("01000000", "00001000"), kJournalAside},
         // One that gives no size of page leaves it to the save's own.
         {toJournal + journalHeader("01000000", "00000000"), kJournalAside},
+        // A play-back that the disk cuts short leaves the save and the journal as they were found, to be
+        // played again from the start.
+        {kHistoryHalfChanged + kToolKilled, kRead, true},
+        {toJournal + journalOf(anotherSave), kSetAside, true},
         {"SELECT 1", kRead},
     };
     std::string dialogs = history;
     for (int line = 0; line < 3; ++line) {
         dialogs += Numbered(line);
     }
-    for (const auto& [craft, outcome] : crafts) {
+    for (const auto& [craft, outcome, playBackFails] : crafts) {
         SCOPED_TRACE(craft);
         fs::remove_all(save.parent_path());
         fs::remove(other);
@@ -803,6 +838,21 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         const fs::path journal = save.string() + "-journal";
         const std::optional<std::string> craftedJournal =
             fs::exists(journal) ? std::optional(ReadFile(journal)) : std::nullopt;
+        if (playBackFails) {
+            log.complaints.clear();
+            {
+                WatchedDisk disk;
+                disk.FailWritesAfter(kPagesPlayed);
+                const SettingsStore store(save);
+                EXPECT_FALSE(store.DamagedSave());
+                EXPECT_FALSE(store.HasKey("trust"));
+            }
+            EXPECT_THAT(log.complaints, testing::Contains(HasSubstr("as they were found")));
+            const std::set<fs::path> asCrafted = {save, journal, save.string() + ".lock"};
+            EXPECT_EQ(FilesIn(save.parent_path()), asCrafted);
+            EXPECT_TRUE(ReadFile(save) == crafted);
+            EXPECT_TRUE(ReadFile(journal) == craftedJournal);
+        }
         fs::path aside;
         log.complaints.clear();
         {
