@@ -161,7 +161,7 @@ private:
 
 /// The way to the disk that SQLite takes by default while this lives: its own, watched for when each
 /// write to a save's log ends and each sync of the log begins and ends, and able to fail a sync or slow
-/// it down as a failing or slow disk would.
+/// it down, or fail the writes of a save, as a failing or slow disk would.
 class WatchedDisk {
     using Clock = std::chrono::steady_clock;
 
