@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -76,6 +77,13 @@ std::optional<std::chrono::milliseconds> ProcessorTimeOf(int thread) {
     const long long system = std::stoll((*statistics)[kUser + 1]);
     static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     return std::chrono::milliseconds((user + system) * 1000 / ticksPerSecond);
+}
+
+/// The processor time that this process has used, that of its threads that have ended included.
+std::chrono::nanoseconds ProcessorTimeOfProcess() {
+    timespec used{};
+    EXPECT_EQ(clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used), 0);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 /// The process's memory in use, or its peak since the peak was last reset, in bytes. Signed, since the two
@@ -345,6 +353,20 @@ TEST_F(Downloading, AFileArrivesWholeHoweverItIsSent) {
         EXPECT_TRUE(outcome.body == gives) << what << ": " << outcome.body.size() << " bytes";
         EXPECT_LT(outcome.took, within) << what;
     }
+}
+
+TEST_F(Downloading, ThousandsOfEqualLengthsTakeLittleOfTheProcessor) {
+    // As many as the limit on headers lets in, each compared with the first as it comes, where a walk of all
+    // the headers at each took most of a second. Judged by the processor time of the whole process, since the
+    // download's thread, which spends nearly all of it, has ended by then.
+    constexpr auto kMostForTheHead = 200ms;
+    server.Answer("/date", "HTTP/1.1 200 OK\r\n" + Repeated("Content-Length: 5\r\n", 3000) + "\r\ndated");
+    server.Trust();
+    const auto processorBefore = ProcessorTimeOfProcess();
+    const Outcome outcome = Fetch(server.Url("/date"));
+    EXPECT_LT(ProcessorTimeOfProcess() - processorBefore, kMostForTheHead);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.body, "dated");
 }
 
 TEST_F(Downloading, ABadAnswerGivesAnErrorAndNoBody) {
