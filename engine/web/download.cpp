@@ -4,12 +4,15 @@
 #include <openssl/ssl.h>
 
 #include <pthread.h>
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -42,6 +46,8 @@ constexpr const char* kCiphers = "DEFAULT:@SECLEVEL=2";
 /// The longest that the download's thread sleeps in one go, in milliseconds. libcurl wakes it sooner for what
 /// it has to do, and abandoning the download wakes it at once.
 constexpr int kLongestNap = 1000;
+/// What one call drops of what has come on an ended connection, in bytes.
+constexpr std::size_t kMostDropped = std::size_t{1} << 30;
 /// What the download's thread is called among the game's, for those who watch them.
 constexpr const char* kThreadName = "download";
 
@@ -204,6 +210,10 @@ private:
         set(CURLOPT_XFERINFODATA, this);
         set(CURLOPT_SSL_CTX_FUNCTION, &Worker::settingUpTls);
         set(CURLOPT_SSL_CTX_DATA, this);
+        set(CURLOPT_OPENSOCKETFUNCTION, &Worker::opening);
+        set(CURLOPT_OPENSOCKETDATA, this);
+        set(CURLOPT_CLOSESOCKETFUNCTION, &Worker::closing);
+        set(CURLOPT_CLOSESOCKETDATA, this);
         return ok;
     }
 
@@ -351,11 +361,47 @@ private:
                    : CURLE_SSL_CONNECT_ERROR;
     }
 
+    /// Called by OpenSSL for each record and message that it reads or writes, even within one step of the
+    /// handshake, in which it skips the server's requests for a new one for as long as more come, calling
+    /// nothing of libcurl's: the download that is abandoned or over its time of the processor is ended here
+    /// too, by ending its connections, so that OpenSSL's next read fails.
     static void toldOfTls(int sent, int /*version*/, int type, const void* message, std::size_t size,
                           SSL* /*tls*/, void* worker) {
+        auto& self = *static_cast<Worker*>(worker);
         const auto* alert = static_cast<const unsigned char*>(message);
-        if (sent == 0 && type == SSL3_RT_ALERT && size == 2 && alert[1] == SSL_AD_CLOSE_NOTIFY) {
-            static_cast<Worker*>(worker)->_arrival.tlsEnded = true;
+        if (sent == 0 && type == SSL3_RT_HEADER && (self._abandoned || self.overspent())) {
+            self.endConnections();
+        } else if (sent == 0 && type == SSL3_RT_ALERT && size == 2 && alert[1] == SSL_AD_CLOSE_NOTIFY) {
+            self._arrival.tlsEnded = true;
+        }
+    }
+
+    /// Opens a socket for libcurl, as it would itself, and keeps it until libcurl closes it.
+    static curl_socket_t opening(void* worker, curlsocktype /*purpose*/, curl_sockaddr* address) {
+        const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+        if (opened != CURL_SOCKET_BAD) {
+            static_cast<Worker*>(worker)->_sockets.push_back(opened);
+        }
+        return opened;
+    }
+
+    /// Closes a socket for libcurl, which is then no longer the download's to end.
+    static int closing(void* worker, curl_socket_t closed) {
+        std::erase(static_cast<Worker*>(worker)->_sockets, closed);
+        return close(closed);
+    }
+
+    /// Ends each connection that the download has open, one still being made too, since libcurl may try
+    /// several addresses at once. What has come already would still be read, megabytes of it in a flood, so
+    /// it is dropped unread; what comes after the end is refused.
+    void endConnections() const {
+        for (const curl_socket_t connection : _sockets) {
+            if (shutdown(connection, SHUT_RDWR) != 0 && errno != ENOTCONN) {
+                LogWarning("A connection of the download could not be ended: " +
+                           std::system_category().message(errno));
+            }
+            while (recv(connection, nullptr, kMostDropped, MSG_TRUNC | MSG_DONTWAIT) > 0) {
+            }
         }
     }
 
@@ -389,6 +435,7 @@ private:
     bool _statusNext = true;  ///< The next header line begins an answer.
     std::chrono::nanoseconds _processorAtStart{};
     std::string _body;
+    std::vector<curl_socket_t> _sockets;  ///< Those that libcurl has open for the download.
 
     Result _result;
     std::atomic<bool> _done = false;  ///< Hands `_result` over to the game's thread.

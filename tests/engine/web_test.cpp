@@ -167,12 +167,12 @@ protected:
         return {download.Body(), download.Error(), std::chrono::steady_clock::now() - start};
     }
 
-    /// Starts a download of `path` in `download`, and gives its thread: the one with a download's name that
+    /// Starts a download of `url` in `download`, and gives its thread: the one with a download's name that
     /// was not there before, or none if it has already ended, with no more of the processor than it took to
     /// look.
-    int Start(std::optional<Download>& download, const std::string& path, DownloadLimits limits) {
+    static int Start(std::optional<Download>& download, const std::string& url, DownloadLimits limits) {
         const std::set<Thread> before = DownloadThreads();
-        download.emplace(server.Url(path), limits);
+        download.emplace(url, limits);
         std::set<Thread> started;
         std::ranges::set_difference(DownloadThreads(), before, std::inserter(started, started.end()));
         EXPECT_TRUE(started.size() == 1 || (started.empty() && download->IsDone()))
@@ -193,26 +193,27 @@ protected:
         return std::chrono::steady_clock::now() - start;
     }
 
-    /// How long it takes to abandon a download once the server has sent this many records of its answer.
-    std::chrono::steady_clock::duration Abandoning(const std::string& path, DownloadLimits limits,
-                                                   std::size_t records) {
-        const std::size_t recordsBefore = server.RecordsSent();
-        std::optional<Download> download(std::in_place, server.Url(path), limits);
-        EXPECT_TRUE(support::Eventually([&] { return server.RecordsSent() > recordsBefore + records; }));
+    /// How long it takes to abandon a download once its server has sent this many records of its answer.
+    static std::chrono::steady_clock::duration Abandoning(const WebServer& from, const std::string& path,
+                                                          DownloadLimits limits, std::size_t records) {
+        const std::size_t recordsBefore = from.RecordsSent();
+        std::optional<Download> download(std::in_place, from.Url(path), limits);
+        EXPECT_TRUE(support::Eventually([&] { return from.RecordsSent() > recordsBefore + records; }));
         return Abandon(download);
     }
 
     /// How long abandoning a download may take: less than a frame or two, however busy it is.
     static constexpr auto kMostAbandoning = 100ms;
 
-    /// How long it takes to abandon a download of `path` once its thread has spent `processor`: the quickest
+    /// How long it takes to abandon a download of `url` once its thread has spent `processor`: the quickest
     /// of three tries, as in a flood (below), though once one is quick the rest are spared.
-    std::chrono::steady_clock::duration AbandoningAfter(std::chrono::milliseconds processor,
-                                                        const std::string& path, DownloadLimits limits) {
+    static std::chrono::steady_clock::duration AbandoningAfter(std::chrono::milliseconds processor,
+                                                               const std::string& url,
+                                                               DownloadLimits limits) {
         auto quickest = std::chrono::steady_clock::duration::max();
         for (int attempt = 0; attempt < 3 && quickest >= kMostAbandoning; ++attempt) {
             std::optional<Download> download;
-            const int thread = Start(download, path, limits);
+            const int thread = Start(download, url, limits);
             EXPECT_TRUE(support::Eventually([&] {
                 return download->IsDone() || ProcessorTimeOf(thread).value_or(processor) >= processor;
             }));
@@ -230,11 +231,11 @@ protected:
     static constexpr long long kMostMemory = 32LL << 20;
 #endif
 
-    /// Downloads from all the answers at once, each at an address of its own, and judges each as it ends: the
-    /// download must end with a line of its own before its deadline, without taking more than this of the
-    /// processor or of memory. One that takes more is abandoned, and its row fails. Then each is downloaded
-    /// again and abandoned halfway through the processor that it took, which must be quick.
-    void Withstand(const std::vector<Answer>& answers) {
+    /// Downloads from all the answers of `from` at once, each at an address of its own, and judges each as it
+    /// ends: the download must end with a line of its own before its deadline, without taking more than this
+    /// of the processor or of memory. One that takes more is abandoned, and its row fails. Then each is
+    /// downloaded again and abandoned halfway through the processor that it took, which must be quick.
+    static void Withstand(WebServer& from, const std::vector<Answer>& answers) {
         struct Trial {
             const Answer* answer;
             std::string path;
@@ -254,9 +255,9 @@ protected:
             Trial& trial = trials[index];
             trial.answer = &answers[index];
             trial.path = "/" + std::to_string(index);
-            server.Answer(trial.path, trial.answer->reply);
+            from.Answer(trial.path, trial.answer->reply);
             trial.start = std::chrono::steady_clock::now();
-            trial.thread = Start(trial.download, trial.path, {.timeout = trial.answer->timeout});
+            trial.thread = Start(trial.download, from.Url(trial.path), {.timeout = trial.answer->timeout});
             longest = std::max(longest, trial.answer->timeout);
         }
         const auto judged = [&] {
@@ -283,7 +284,8 @@ protected:
         EXPECT_LE(memoryGained(), kMostMemory) << "bytes more at the peak";
         for (const Trial& trial : trials) {
             const std::string& what = trial.answer->what;
-            EXPECT_LT(AbandoningAfter(trial.processor / 2, trial.path, {.timeout = trial.answer->timeout}),
+            EXPECT_LT(AbandoningAfter(trial.processor / 2, from.Url(trial.path),
+                                      {.timeout = trial.answer->timeout}),
                       kMostAbandoning)
                 << what << ": abandoning";
             EXPECT_LE(trial.processor, kMostProcessorTime) << what;
@@ -462,7 +464,15 @@ TEST_F(Downloading, AnAnswerWithoutEndEndsSoonOnLittleProcessorAndMemory) {
         {"new keys by the million", kNewKeys, "processor", kUnhurried, kUnhurried},
     };
     server.Trust();
-    Withstand(answers);
+    Withstand(server, answers);
+    // Before the server's hello, which never comes: they are read within one step of the handshake.
+    WebServer flooding;
+    flooding.FloodTheHandshake();
+    Withstand(flooding, {{"requests for a new handshake by the million, before the server's hello",
+                          {},
+                          "processor",
+                          kUnhurried,
+                          kUnhurried}});
 }
 
 TEST_F(Downloading, AnAnswerInHttp2FramesIsRefusedAtOnce) {
@@ -476,7 +486,7 @@ TEST_F(Downloading, AnAnswerInHttp2FramesIsRefusedAtOnce) {
     server.OfferHttp2();
     server.Answer("*", frames);
     server.Trust();
-    Withstand({{"empty frames of data for ever", frames, "HTTP/0.9"}});
+    Withstand(server, {{"empty frames of data for ever", frames, "HTTP/0.9"}});
 }
 
 /// A system policy that lets old servers in: TLS 1.0, and OpenSSL's level of security 0, under which any
@@ -562,10 +572,13 @@ TEST_F(Downloading, AStallOrAFloodTimesOutAndAStallIsAbandonedAtOnce) {
 }
 
 TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
+    WebServer flooding;
+    flooding.FloodTheHandshake();
     const struct {
         std::string what;
         WebServer::Reply reply;
-        std::size_t records;  ///< Sent before it is abandoned.
+        std::size_t records;        ///< Sent before it is abandoned.
+        WebServer* from = nullptr;  ///< The fixture's server if none.
     } floods[] = {
         {"chunks of a byte",
          {.head = kChunked, .record = "1\r\nx\r\n", .times = WebServer::Reply::kForever},
@@ -580,16 +593,20 @@ TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
           .record = "x",
           .times = WebServer::Reply::kForever},
          1000},
+        // Each write brings a thousand, before the server's hello.
+        {"requests for a new handshake", {}, 20, &flooding},
     };
     server.Trust();
-    for (const auto& [what, reply, records] : floods) {
+    for (const auto& [what, reply, records, from] : floods) {
         SCOPED_TRACE(what);
-        server.Answer("/flood", reply);
+        WebServer& answering = from != nullptr ? *from : server;
+        answering.Answer("/flood", reply);
         // The quickest of three: on a loaded machine the download's thread, busy with the flood, may wait a
         // while for its turn on a processor before it sees that it has been abandoned.
         auto quickest = std::chrono::steady_clock::duration::max();
         for (int attempt = 0; attempt < 3; ++attempt) {
-            quickest = std::min(quickest, Abandoning("/flood", {.maxBytes = std::size_t{1} << 40}, records));
+            quickest = std::min(quickest,
+                                Abandoning(answering, "/flood", {.maxBytes = std::size_t{1} << 40}, records));
         }
         EXPECT_LT(quickest, kMostAbandoning);
     }

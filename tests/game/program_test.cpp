@@ -153,12 +153,13 @@ TEST_F(Program, ASecondCopySaysSoAndTouchesNothing) {
     EXPECT_TRUE(first.process.IsRunning());
 }
 
-/// A date file that never comes: what its server sends after the answer's head, and how many times, before
-/// the game is asked to end.
+/// A date file that never comes: what its server sends after the answer's head, or in the handshake instead,
+/// and how many times, before the game is asked to end.
 struct Flood {
     std::string what;
     WebServer::Reply reply;
     std::size_t records;
+    bool inTheHandshake = false;
 };
 
 class EndingWhileTheDateFileFloodsIn : public Program, public testing::WithParamInterface<Flood> {};
@@ -183,6 +184,9 @@ TEST_P(EndingWhileTheDateFileFloodsIn, IsPrompt) {
     const QUrl dateFile(TOLVANE_DATE_FILE);
     WebServer server(dateFile.host().toStdString());
     server.Trust();
+    if (GetParam().inTheHandshake) {
+        server.FloodTheHandshake();
+    }
     server.Answer(dateFile.path().toStdString(), GetParam().reply);
     const ScopedVariable proxy("https_proxy", server.ProxyUrl());
     // The quickest of three games, though once one is prompt the rest are spared: on a loaded machine an
@@ -207,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
               {.head = kChunked + "1;", .record = "a", .times = WebServer::Reply::kForever},
               10'000},
         Flood{"SessionTickets", {.head = kChunked, .times = 3000, .flight = WebServer::Flight::Tickets}, 20},
-        Flood{"NewKeys", {.head = kChunked, .times = 20'000, .flight = WebServer::Flight::KeyUpdates}, 20}),
+        Flood{"NewKeys", {.head = kChunked, .times = 20'000, .flight = WebServer::Flight::KeyUpdates}, 20},
+        Flood{"RequestsForANewHandshake", {}, 20, true}),
     [](const testing::TestParamInfo<Flood>& flood) { return flood.param.what; });
 
 TEST_F(Program, AHugeFileAmongTheNotificationsIsPassedOverWithoutSwellingTheGame) {

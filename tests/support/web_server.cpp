@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -247,6 +248,23 @@ std::string Tickets() {
     return tickets;
 }
 
+/// How long a server that floods the handshake goes on, about as long as the floods of the answers last.
+constexpr auto kHandshakeFlood = std::chrono::seconds(20);
+
+/// A thousand empty requests for a new handshake of TLS 1.2, each in a plain record of its own, for one
+/// write.
+std::string HelloRequests() {
+    constexpr int kRequests = 1000;
+    // A record of the handshake, of 4 bytes: a message of type 0 with an empty body.
+    using namespace std::string_literals;
+    const std::string request = "\x16\3\3\0\4\0\0\0\0"s;
+    std::string requests;
+    for (int time = 0; time < kRequests; ++time) {
+        requests += request;
+    }
+    return requests;
+}
+
 /// Sends a reply's `record` once, or what stands in its place.
 bool SendFlight(SSL* tls, std::optional<HandWrittenRecords>& records, const WebServer::Reply& reply) {
     constexpr int kNewKeys = 100;
@@ -334,6 +352,10 @@ void WebServer::OfferHttp2() {
     SSL_CTX_set_alpn_select_cb(_context.get(), ChooseHttp2, nullptr);
 }
 
+void WebServer::FloodTheHandshake() {
+    _floodsTheHandshake = true;
+}
+
 void WebServer::SpeakTls11() {
     if (SSL_CTX_set_max_proto_version(_context.get(), TLS1_1_VERSION) != 1) {
         throw std::runtime_error("The server's TLS could not be limited");
@@ -385,11 +407,6 @@ void WebServer::serve(int connection) {
     const auto receive = [connection](char* buffer, int size) {
         return static_cast<int>(recv(connection, buffer, static_cast<std::size_t>(size), 0));
     };
-    const auto hold = [&receive] {
-        std::array<char, 4096> buffer{};
-        while (receive(buffer.data(), static_cast<int>(buffer.size())) > 0) {
-        }
-    };
     char first = 0;
     bool tunnelled = true;
     if (recv(connection, &first, 1, MSG_PEEK) == 1 && first == 'C') {
@@ -398,11 +415,26 @@ void WebServer::serve(int connection) {
         tunnelled = !ReadHead(receive).empty() &&
                     send(connection, kTunnel.data(), kTunnel.size(), MSG_NOSIGNAL) == std::ssize(kTunnel);
     }
+    if (tunnelled && _floodsTheHandshake) {
+        floodHandshake(connection);
+    } else if (tunnelled) {
+        answer(connection);
+    }
+    const std::scoped_lock lock(_guard);
+    _connections.erase(connection);
+    close(connection);
+}
 
+void WebServer::answer(int connection) {
+    const auto hold = [connection] {
+        std::array<char, 4096> buffer{};
+        while (recv(connection, buffer.data(), buffer.size(), 0) > 0) {
+        }
+    };
     std::string secret;
     SSL* tls = SSL_new(_context.get());
-    if (tunnelled && tls != nullptr && SSL_set_app_data(tls, &secret) == 1 &&
-        SSL_set_fd(tls, connection) == 1 && SSL_accept(tls) == 1) {
+    if (tls != nullptr && SSL_set_app_data(tls, &secret) == 1 && SSL_set_fd(tls, connection) == 1 &&
+        SSL_accept(tls) == 1) {
         const auto read = [tls](char* buffer, int size) { return SSL_read(tls, buffer, size); };
         if (const std::optional<Reply> reply = replyTo(PathOf(ReadHead(read)))) {
             bool sent = WriteAll(tls, reply->head);
@@ -426,9 +458,19 @@ void WebServer::serve(int connection) {
         }
     }
     SSL_free(tls);
-    const std::scoped_lock lock(_guard);
-    _connections.erase(connection);
-    close(connection);
+}
+
+void WebServer::floodHandshake(int connection) {
+    static const std::string requests = HelloRequests();
+    std::array<char, 4096> hello{};
+    if (recv(connection, hello.data(), hello.size(), 0) <= 0) {
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + kHandshakeFlood;
+    while (std::chrono::steady_clock::now() < end &&
+           send(connection, requests.data(), requests.size(), MSG_NOSIGNAL) == std::ssize(requests)) {
+        ++_recordsSent;
+    }
 }
 
 std::optional<WebServer::Reply> WebServer::replyTo(const std::string& path) {

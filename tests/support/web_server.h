@@ -78,6 +78,10 @@ public:
     void OfferHttp2();
     /// Speaks TLS 1.1 at most, as an old server does, where the system's policy lets it.
     void SpeakTls11();
+    /// Answers each client's hello, whatever it asks for, with requests for a new handshake, by the thousand
+    /// and without a word of its own TLS, which a client skips while it waits for the server's hello; and
+    /// cuts the connection after a while, so that a client held all the while is let go in the end.
+    void FloodTheHandshake();
     /// Answers `path` with this reply. A request for any other path is left waiting.
     void Answer(const std::string& path, Reply reply);
     /// Answers `path` with these bytes and closes the connection.
@@ -87,7 +91,8 @@ public:
     std::string Url(const std::string& path) const;
     /// Its address as a proxy.
     std::string ProxyUrl() const;
-    /// How many times it has sent a reply's `record` or `flight`, in all.
+    /// How many times it has sent a reply's `record` or `flight`, or a write of requests for a new handshake,
+    /// in all.
     std::size_t RecordsSent() const { return _recordsSent; }
 
     /// A whole response; `status` may be followed by header lines.
@@ -96,6 +101,8 @@ public:
 private:
     void accept();
     void serve(int connection);
+    void floodHandshake(int connection);
+    void answer(int connection);
     std::optional<Reply> replyTo(const std::string& path);
 
     std::string _host;
@@ -105,6 +112,7 @@ private:
     std::optional<ScopedVariable> _trust;
     int _listener = -1;
     int _port = 0;
+    std::atomic<bool> _floodsTheHandshake = false;
     std::atomic<std::size_t> _recordsSent = 0;
 
     std::mutex _guard;
