@@ -5,6 +5,7 @@
 
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -110,6 +111,20 @@ public:
         bool chunked = false;
         bool tlsEnded = false;              ///< The server said in TLS that it sends nothing more.
         std::optional<std::string> length;  ///< The first that its headers give, if any.
+    };
+
+    /// A socket that libcurl opened for the download, by its number and by what it is, which no other
+    /// socket or file open at the same time shares.
+    struct Socket {
+        curl_socket_t number;
+        dev_t device;
+        ino_t node;
+
+        /// Whether its number still names it, and not a descriptor that took the number after it was closed.
+        bool IsOpen() const {
+            struct stat named {};
+            return fstat(number, &named) == 0 && named.st_dev == device && named.st_ino == node;
+        }
     };
 
     Worker(std::string_view url, DownloadLimits limits) : _url(url), _limits(limits) {
@@ -376,31 +391,45 @@ private:
         }
     }
 
-    /// Opens a socket for libcurl, as it would itself, and keeps it until libcurl closes it.
+    /// Opens a socket for libcurl, as it would itself, and keeps it, by its number and what it is, until
+    /// libcurl closes it.
     static curl_socket_t opening(void* worker, curlsocktype /*purpose*/, curl_sockaddr* address) {
         const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
-        if (opened != CURL_SOCKET_BAD) {
-            static_cast<Worker*>(worker)->_sockets.push_back(opened);
+        if (opened == CURL_SOCKET_BAD) {
+            return opened;
         }
+        struct stat identity {};
+        if (fstat(opened, &identity) != 0) {
+            // A socket that could not be told from another later given its number is not handed to libcurl.
+            close(opened);
+            return CURL_SOCKET_BAD;
+        }
+        static_cast<Worker*>(worker)->_sockets.push_back({opened, identity.st_dev, identity.st_ino});
         return opened;
     }
 
     /// Closes a socket for libcurl, which is then no longer the download's to end.
     static int closing(void* worker, curl_socket_t closed) {
-        std::erase(static_cast<Worker*>(worker)->_sockets, closed);
+        std::erase_if(static_cast<Worker*>(worker)->_sockets,
+                      [closed](const Socket& socket) { return socket.number == closed; });
         return close(closed);
     }
 
     /// Ends each connection that the download has open, one still being made too, since libcurl may try
     /// several addresses at once. What has come already would still be read, megabytes of it in a flood, so
-    /// it is dropped unread; what comes after the end is refused.
-    void endConnections() const {
-        for (const curl_socket_t connection : _sockets) {
-            if (shutdown(connection, SHUT_RDWR) != 0 && errno != ENOTCONN) {
+    /// it is dropped unread; what comes after the end is refused. libcurl closes an attempt that lost to
+    /// another without the download's callback, and its number may since name something else of the game's:
+    /// a number that no longer names the socket that was opened is forgotten, and left alone. This needs no
+    /// lock: only this thread, which runs libcurl, closes the download's sockets, and it is here, so a number
+    /// that names its socket now cannot be given to another before this is done with it.
+    void endConnections() {
+        std::erase_if(_sockets, [](const Socket& socket) { return !socket.IsOpen(); });
+        for (const Socket& connection : _sockets) {
+            if (shutdown(connection.number, SHUT_RDWR) != 0 && errno != ENOTCONN) {
                 LogWarning("A connection of the download could not be ended: " +
                            std::system_category().message(errno));
             }
-            while (recv(connection, nullptr, kMostDropped, MSG_TRUNC | MSG_DONTWAIT) > 0) {
+            while (recv(connection.number, nullptr, kMostDropped, MSG_TRUNC | MSG_DONTWAIT) > 0) {
             }
         }
     }
@@ -435,7 +464,7 @@ private:
     bool _statusNext = true;  ///< The next header line begins an answer.
     std::chrono::nanoseconds _processorAtStart{};
     std::string _body;
-    std::vector<curl_socket_t> _sockets;  ///< Those that libcurl has open for the download.
+    std::vector<Socket> _sockets;  ///< Those that libcurl has open for the download, as far as it has said.
 
     Result _result;
     std::atomic<bool> _done = false;  ///< Hands `_result` over to the game's thread.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "engine/web/browser.h"
 #include "engine/web/download.h"
 #include "engine/web/xml_record.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/eventually.h"
 #include "tests/support/notification_server.h"
 #include "tests/support/virtual_display.h"
@@ -32,6 +35,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::WebServer;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The fields of a thread's line of statistics that follow its name, from its state on; nothing once it has
 /// ended.
@@ -609,6 +613,75 @@ TEST_F(Downloading, AbandoningEndsItAtOnceEvenInAFlood) {
                                 Abandoning(answering, "/flood", {.maxBytes = std::size_t{1} << 40}, records));
         }
         EXPECT_LT(quickest, kMostAbandoning);
+    }
+}
+
+/// A connection within this process, such as the game's own with its display or its bus.
+struct LocalConnection {
+    std::array<int, 2> ends{-1, -1};
+
+    LocalConnection() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0); }
+    LocalConnection(const LocalConnection&) = delete;
+    LocalConnection& operator=(const LocalConnection&) = delete;
+    ~LocalConnection() {
+        for (const int end : ends) {
+            if (end >= 0) {
+                close(end);
+            }
+        }
+    }
+
+    /// Whether a byte sent at one end comes out at the other, which neither end's being shut down lets it.
+    bool Carries() const {
+        char byte = 'x';
+        return send(ends[0], &byte, 1, MSG_NOSIGNAL) == 1 && recv(ends[1], &byte, 1, MSG_DONTWAIT) == 1;
+    }
+};
+
+/// The highest number among the sockets that this process has open.
+int HighestSocket() {
+    int highest = -1;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closed;
+        if (read_symlink(descriptor.path(), closed).string().starts_with("socket:")) {
+            highest = std::max(highest, std::stoi(descriptor.path().filename().string()));
+        }
+    }
+    return highest;
+}
+
+TEST_F(Downloading, EndingItInAFloodOfTheHandshakeEndsNoneOfTheGamesOtherConnections) {
+    const struct {
+        std::string what;
+        bool abandoned;  ///< Or left to run over its time of the processor.
+    } endings[] = {{"abandoned", true}, {"over its time of the processor", false}};
+    for (const auto& [what, abandoned] : endings) {
+        SCOPED_TRACE(what);
+        // "localhost" is both addresses: libcurl tries ::1 too while 127.0.0.1 goes unanswered, and once ::1
+        // answers it closes the attempt at 127.0.0.1 without telling the download.
+        WebServer flooding("localhost", WebServer::Certificate::Sound, WebServer::Loopback::Ipv6);
+        flooding.FloodTheHandshake();
+        const support::CapturedLog log;
+        std::optional<Download> download(std::in_place, flooding.Url("/"),
+                                         DownloadLimits{.timeout = kUnhurried});
+        // The flood comes once the attempt at 127.0.0.1 is closed. Its number lies below that of the
+        // connection to ::1, which is open: the game's next connections take every free number up to there.
+        ASSERT_TRUE(support::Eventually([&] { return flooding.RecordsSent() > 0; }));
+        std::deque<LocalConnection> theGames;
+        for (const int highest = HighestSocket();
+             theGames.empty() || (theGames.back().ends[1] >= 0 && theGames.back().ends[1] < highest);) {
+            theGames.emplace_back();
+        }
+        if (!abandoned) {
+            EXPECT_TRUE(support::Eventually([&] { return download->IsDone(); }, PatienceBeyond(kUnhurried)));
+            EXPECT_THAT(download->Error(), HasSubstr("processor"));
+        }
+        download.reset();
+        for (const LocalConnection& connection : theGames) {
+            EXPECT_TRUE(connection.Carries())
+                << "descriptors " << connection.ends[0] << " and " << connection.ends[1];
+        }
+        EXPECT_THAT(log.complaints, IsEmpty());
     }
 }
 

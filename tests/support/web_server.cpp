@@ -34,6 +34,20 @@ bool IsAddress(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
+/// A socket that listens at `address`, with a queue of `backlog`. A port of 0 in it is chosen by the system,
+/// and written back.
+template <class Address>
+int Listen(Address& address, int backlog) {
+    auto* named = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    const int listener = socket(named->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0 || bind(listener, named, size) != 0 || listen(listener, backlog) != 0 ||
+        getsockname(listener, named, &size) != 0) {
+        Fail("The web server could not listen");
+    }
+    return listener;
+}
+
 /// Reads through `read` until a request's head has come, or nothing more does.
 template <class Read>
 std::string ReadHead(Read read) {
@@ -286,7 +300,7 @@ bool SendFlight(SSL* tls, std::optional<HandWrittenRecords>& records, const WebS
 
 }  // namespace
 
-WebServer::WebServer(const std::string& host, Certificate certificate)
+WebServer::WebServer(const std::string& host, Certificate certificate, Loopback loopback)
     : _host(host),
       _trusted(Certify(_folder.Path(), host, certificate)),
       _context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free) {
@@ -308,16 +322,26 @@ WebServer::WebServer(const std::string& host, Certificate certificate)
     }
     SSL_CTX_set_keylog_callback(_context.get(), KeepSecret);
 
-    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{
+    sockaddr_in ipv4{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    if (_listener < 0 || bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        listen(_listener, SOMAXCONN) != 0 ||
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        Fail("The web server could not listen");
+    if (loopback == Loopback::Ipv4) {
+        _listener = Listen(ipv4, SOMAXCONN);
+    } else {
+        // One connection fills a queue of none, and the system answers no other while it waits there.
+        _silentListener = Listen(ipv4, 0);
+        _silentClient = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (_silentClient < 0 ||
+            connect(_silentClient, reinterpret_cast<const sockaddr*>(&ipv4), sizeof ipv4) != 0) {
+            Fail("The web server could not fill the queue of its silent listener");
+        }
+        sockaddr_in6 ipv6{.sin6_family = AF_INET6,
+                          .sin6_port = ipv4.sin_port,
+                          .sin6_flowinfo = 0,
+                          .sin6_addr = IN6ADDR_LOOPBACK_INIT,
+                          .sin6_scope_id = 0};
+        _listener = Listen(ipv6, SOMAXCONN);
     }
-    _port = ntohs(address.sin_port);
+    _port = ntohs(ipv4.sin_port);
     _acceptor = std::thread([this] { accept(); });
     // The threads for connections take the name from the thread that starts them.
     if (pthread_setname_np(_acceptor.native_handle(), "web server") != 0) {
@@ -342,6 +366,11 @@ WebServer::~WebServer() {
         thread.join();
     }
     close(_listener);
+    for (const int silent : {_silentClient, _silentListener}) {
+        if (silent >= 0) {
+            close(silent);
+        }
+    }
 }
 
 void WebServer::Trust() {

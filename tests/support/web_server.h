@@ -66,7 +66,17 @@ public:
                          ///< the signature of a certificate that is itself trusted is never judged.
     };
 
-    explicit WebServer(const std::string& host = "127.0.0.1", Certificate certificate = Certificate::Sound);
+    /// Which loopback address it listens on.
+    enum class Loopback {
+        Ipv4,  ///< 127.0.0.1.
+        /// ::1, while 127.0.0.1 at the same port is held by a listener whose queue is full, so that a
+        /// client's attempt there is never answered, as at an address out of reach: one that tries both, as
+        /// for "localhost", reaches the server by the second.
+        Ipv6,
+    };
+
+    explicit WebServer(const std::string& host = "127.0.0.1", Certificate certificate = Certificate::Sound,
+                       Loopback loopback = Loopback::Ipv4);
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
     ~WebServer();
@@ -112,6 +122,8 @@ private:
     std::optional<ScopedVariable> _trust;
     int _listener = -1;
     int _port = 0;
+    int _silentListener = -1;  ///< At 127.0.0.1, when it listens on ::1.
+    int _silentClient = -1;    ///< Fills the queue of the silent listener.
     std::atomic<bool> _floodsTheHandshake = false;
     std::atomic<std::size_t> _recordsSent = 0;
 
