@@ -512,10 +512,8 @@ SaveFile::Opened SaveFile::Open(const fs::path& path) {
             played = true;
             contents = judge(path);
             // A save left without the game's tables would read as a new game: the journal of a database
-            // that had no pages yet leaves none in it, and a save found empty beside a journal is one that
-            // a kill cut short as it played such a journal before. Only the version as found tells a
-            // newer build's.
-            if (contents.form == SaveForm::Empty) {
+            // that had no pages yet leaves none in it. Only the version as found tells a newer build's.
+            if (contents.form == SaveForm::Empty && !fs::is_empty(found.Copy())) {
                 FormOf(SaveFile(Named(found.Copy(), kAlone), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
                            ._database.get());
                 throw SaveDamaged("the journal beside it left no game in it");

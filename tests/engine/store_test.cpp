@@ -804,8 +804,6 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         // damaged, and one that would leave it longer than it and the journal are together is not its own.
         {toJournal + brandNewJournal, kSetAside},
         {"PRAGMA user_version = 4\n" + toJournal + brandNewJournal, kLeft},
-        // As a kill during that play-back leaves it: the save cut to nothing, the journal still beside it.
-        {toJournal + ".system truncate -s 0 " + quoted(save) + "\n" + brandNewJournal, kSetAside},
         {toJournal + journalHeader("01000000", "00001000"), kJournalAside},
         // One that gives no size of page leaves it to the save's own.
         {toJournal + journalHeader("01000000", "00000000"), kJournalAside},
