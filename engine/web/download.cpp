@@ -401,7 +401,10 @@ private:
         struct stat identity {};
         if (fstat(opened, &identity) != 0) {
             // A socket that could not be told from another later given its number is not handed to libcurl.
-            close(opened);
+            if (close(opened) != 0) {
+                LogWarning("A socket of the download could not be closed: " +
+                           std::system_category().message(errno));
+            }
             return CURL_SOCKET_BAD;
         }
         static_cast<Worker*>(worker)->_sockets.push_back({opened, identity.st_dev, identity.st_ino});
