@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -265,11 +266,12 @@ bool SaysLogged(const fs::path& save) {
            versions[0] == kLogged && versions[1] == kLogged;
 }
 
-/// A journal beside a save that keeps a log, or one that would grow the save, which is not the save's own
-/// and is not played back: a tool killed in a transaction on another database, or on an older copy of this
-/// one, left it, and SQLite would play its pages into the save and then delete it. It is moved aside by a
-/// rename, which needs no room on the disk, to the name that the journal of a damaged save is given, with
-/// no save beside it.
+/// A journal beside a save that keeps a log, one that would grow the save, or one that names another file,
+/// which is not the save's own and is not played back: a tool killed in a transaction on another database,
+/// or on an older copy of this one, left it, or it came with a save copied from elsewhere. SQLite would play
+/// its pages into the save and then delete it, and open, read and delete the file that it names. It is
+/// moved aside by a rename, which needs no room on the disk, to the name that the journal of a damaged save
+/// is given, with no save beside it.
 class ForeignJournal {
 public:
     /// Throws if it cannot be moved aside, and then leaves it where it was.
@@ -313,6 +315,15 @@ private:
     fs::path _aside;
 };
 
+/// What every header of a journal begins with, and what ends the name of another file at its end.
+constexpr std::array<unsigned char, 8> kJournalMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+/// The word of four bytes at `at`, the highest byte first, as a journal writes its numbers.
+std::uint32_t WordAt(std::span<const unsigned char> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+           std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+}
+
 /// The sizes that a page can have.
 constexpr std::uintmax_t kSmallestPage = 512;
 constexpr std::uintmax_t kLargestPage = 65536;
@@ -346,7 +357,6 @@ std::optional<std::uintmax_t> DeclaredPageSize(const fs::path& save) {
 /// 212 KiB a file of 64 GiB, which every later copy aside would read through. A header that SQLite would
 /// not read, or a cut one, grows nothing.
 bool JournalOutgrows(const fs::path& save) {
-    constexpr std::array<unsigned char, 8> kMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     // After the magic, words of four bytes: the count of pages, a random number, the pages of the database
     // before the transaction, the size of a sector and the size of a page.
     constexpr std::size_t kPagesBeforeAt = 16;
@@ -359,13 +369,10 @@ bool JournalOutgrows(const fs::path& save) {
     std::array<unsigned char, kHeaderSize> header{};
     std::ifstream file(journal, std::ios::binary);
     if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        !std::equal(kMagic.begin(), kMagic.end(), header.begin())) {
+        !std::ranges::equal(kJournalMagic, std::span(header).first(kJournalMagic.size()))) {
         return false;
     }
-    const auto word = [&header](std::size_t at) {
-        return std::uintmax_t{header[at]} << 24 | std::uintmax_t{header[at + 1]} << 16 |
-               std::uintmax_t{header[at + 2]} << 8 | std::uintmax_t{header[at + 3]};
-    };
+    const auto word = [&header](std::size_t at) -> std::uintmax_t { return WordAt(header, at); };
     const std::uintmax_t pageSize = word(kPageSizeAt);
     if (!PowerOfTwoWithin(word(kSectorSizeAt), kSmallestSector, kLargestSector) ||
         (pageSize != 0 && !PowerOfTwoWithin(pageSize, kSmallestPage, kLargestPage))) {
@@ -375,6 +382,43 @@ bool JournalOutgrows(const fs::path& save) {
     const std::uintmax_t pageBytes =
         pageSize != 0 ? pageSize : DeclaredPageSize(save).value_or(kSmallestPage);
     return word(kPagesBeforeAt) * pageBytes > fs::file_size(save) + fs::file_size(journal);
+}
+
+/// Whether the journal beside the save ends with the name of another file, as a transaction on several
+/// databases leaves each of theirs: the name of the list of their journals. Once SQLite has played such a
+/// journal back it opens that file, reads it whole, and deletes it unless a journal that it lists is still
+/// to be played; where the file is gone, it deletes the journal unplayed. The file could be any of the
+/// player's, or one that never ends, such as a pipe. The game writes to one database at a time, so that no
+/// journal of its own names one. SQLite reads a name only where it lies as such a transaction writes it:
+/// the name, then its length and the sum of its bytes in four bytes each, then the magic of a journal.
+bool JournalNamesAnotherFile(const fs::path& save) {
+    constexpr std::streamoff kAfterName = 16;
+    std::ifstream journal(Beside(save, "-journal"), std::ios::binary);
+    const std::streamoff size = journal.seekg(0, std::ios::end) ? std::streamoff(journal.tellg()) : -1;
+    std::array<unsigned char, kAfterName> after{};
+    if (size < kAfterName ||
+        !journal.seekg(size - kAfterName).read(reinterpret_cast<char*>(after.data()), after.size()) ||
+        !std::ranges::equal(kJournalMagic, std::span(after).last(kJournalMagic.size()))) {
+        return false;
+    }
+    const std::uint32_t length = WordAt(after, 0);
+    // SQLite reads no name longer than the longest path that it takes.
+    const sqlite3_vfs* disk = sqlite3_vfs_find(nullptr);
+    if (length == 0 || length > size - kAfterName ||
+        (disk != nullptr && length > static_cast<std::uint32_t>(disk->mxPathname))) {
+        return false;
+    }
+    std::string name(length, '\0');
+    if (!journal.seekg(size - kAfterName - length).read(name.data(), length)) {
+        return false;
+    }
+    // A name whose bytes, each taken as a `char` as SQLite takes them, do not add up to the sum, or that
+    // begins with a zero, SQLite takes for none, and plays the journal as any other.
+    std::uint32_t sum = 0;
+    for (const char byte : name) {
+        sum += static_cast<std::uint32_t>(byte);
+    }
+    return sum == WordAt(after, 4) && name.front() != '\0';
 }
 
 /// SQLite would fill a last page that was cut short with zeros, and find nothing wrong.
@@ -487,7 +531,7 @@ SaveContents SaveFile::judge(const fs::path& path) {
 SaveFile::Opened SaveFile::Open(const fs::path& path) {
     SaveContents contents;
     const bool journalToPlay = fs::exists(path) && HasJournalToPlay(path);
-    if (journalToPlay && (SaysLogged(path) || JournalOutgrows(path))) {
+    if (journalToPlay && (SaysLogged(path) || JournalOutgrows(path) || JournalNamesAnotherFile(path))) {
         const ForeignJournal journal(path);
         try {
             contents = judge(path);

@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -157,6 +162,43 @@ public:
 
 private:
     posix::Descriptor _changes;
+};
+
+/// Sees whether a pipe is opened to be read while this lives. What opens it would wait there for a writer
+/// for as long as the test ran; this is one as soon as it comes, and writes nothing, so that it reads to
+/// the end at once.
+class PipeWatch {
+public:
+    explicit PipeWatch(fs::path pipe) : _pipe(std::move(pipe)), _writer([this] { write(); }) {}
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+    ~PipeWatch() {
+        _ending = true;
+        _writer.join();
+    }
+
+    bool Opened() const { return _opened; }
+
+private:
+    /// A writer that does not wait is turned away until there is a reader, and so the pipe is not held
+    /// open for one that comes later.
+    void write() {
+        while (!_ending) {
+            if (const int writer = open(_pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                _opened = true;
+                close(writer);
+            } else if (errno != ENXIO && errno != EINTR) {
+                ADD_FAILURE() << "The pipe " << _pipe << " could not be watched: " << std::strerror(errno);
+                return;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    fs::path _pipe;
+    std::atomic<bool> _ending = false;
+    std::atomic<bool> _opened = false;
+    std::thread _writer;
 };
 
 /// The way to the disk that SQLite takes by default while this lives: its own, watched for when each
@@ -429,6 +471,13 @@ private:
     int _writesPassing = -1;  ///< Writes of the database to let through before each fails, if not negative.
     Clock::time_point _since = Clock::now();
 };
+
+/// `value` in the eight hexadecimal digits of a word of a journal, the highest first.
+std::string Hex(std::uint32_t value) {
+    std::array<char, 9> digits{};
+    std::snprintf(digits.data(), digits.size(), "%08x", value);
+    return digits.data();
+}
 
 /// A chat line of 60 bytes that tells which it is.
 std::string Numbered(int number) {
@@ -750,6 +799,25 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         return "SELECT writefile(" + savesJournal + ", x'd9d505f920a163d70000000100000000" + pages +
                "00000200" + pageSize + "' || zeroblob(484))\n" + kToolKilled;
     };
+    // The journal of a tool killed in a transaction on several databases: its header as a sync leaves it,
+    // with its magic and no page counted to play back, and at its end the name of another file, as SQLite
+    // writes that of the list of their journals: the number of a page that no database uses, the name, its
+    // length and the sum of its bytes, and the magic.
+    const auto namingAnotherFile = [&](const fs::path& named) {
+        const std::string name = named.string();
+        std::uint32_t sum = 0;
+        for (const char byte : name) {
+            sum += static_cast<std::uint32_t>(byte);
+        }
+        return "BEGIN\nUPDATE settings SET value = 5 WHERE key = 'trust'\nSELECT writefile(" + savesJournal +
+               ", x'd9d505f920a163d7' || substr(readfile(" + savesJournal + "), 9) || x'00040001' || CAST(" +
+               quoted(named) + " AS BLOB) || x'" + Hex(static_cast<std::uint32_t>(name.size())) + Hex(sum) +
+               "d9d505f920a163d7')\n" + kToolKilled;
+    };
+    // Files of the player's outside the save's folder.
+    const fs::path notes = folder / "notes.txt";
+    const std::string kNotes = "What the player wrote down.\n";
+    const fs::path pipe = folder / "pipe";
     constexpr int kPagesPlayed = 10;
     // What a tool switches the save to, as the first line of what it does.
     const std::string toJournal = "PRAGMA journal_mode = DELETE\n";
@@ -807,6 +875,10 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         {toJournal + journalHeader("01000000", "00001000"), kJournalAside},
         // One that gives no size of page leaves it to the save's own.
         {toJournal + journalHeader("01000000", "00000000"), kJournalAside},
+        // A journal that names another file is not the save's own either, and neither that file nor one that
+        // a reader waits at for ever, a pipe, is opened.
+        {toJournal + namingAnotherFile(notes), kJournalAside},
+        {toJournal + namingAnotherFile(pipe), kJournalAside},
         // A play-back that the disk cuts short leaves the save and the journal as they were found, to be
         // played again from the start.
         {kHistoryHalfChanged + kToolKilled, kRead, true},
@@ -822,6 +894,11 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         fs::remove_all(save.parent_path());
         fs::remove(other);
         fs::remove(other.string() + "-journal");
+        WriteFile(notes, kNotes);
+        if (!fs::is_fifo(pipe)) {
+            fs::remove(pipe);
+            ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+        }
         SaveAGame();
         {
             SettingsStore store(save);
@@ -838,6 +915,8 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
         const fs::path journal = save.string() + "-journal";
         const std::optional<std::string> craftedJournal =
             fs::exists(journal) ? std::optional(ReadFile(journal)) : std::nullopt;
+        const OpeningWatch notesWatch(notes);
+        const PipeWatch pipeWatch(pipe);
         if (playBackFails) {
             log.complaints.clear();
             {
@@ -896,6 +975,10 @@ TEST_F(Store, ACraftedSaveIsReadAsItsTextOrSetAsideOrLeftAlone) {
             const std::string expected = (outcome == kSetAside ? "" : dialogs) + Numbered(3);
             EXPECT_TRUE(SettingsStore(save).GetString("dialogs") == expected);
         }
+        EXPECT_FALSE(notesWatch.Opened());
+        EXPECT_EQ(fs::exists(notes) ? ReadFile(notes) : "", kNotes);
+        EXPECT_FALSE(pipeWatch.Opened());
+        EXPECT_TRUE(fs::is_fifo(pipe));
     }
 }
 
