@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -34,19 +35,36 @@ bool IsAddress(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
-/// A socket that listens at `address`, with a queue of `backlog`. A port of 0 in it is chosen by the system,
-/// and written back.
+/// A socket that listens at `address`, with a queue of `backlog`, or -1 with `errno` set. A port of 0 in it
+/// is chosen by the system, and written back.
 template <class Address>
-int Listen(Address& address, int backlog) {
+int TryToListen(Address& address, int backlog) {
     auto* named = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     const int listener = socket(named->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0 || bind(listener, named, size) != 0 || listen(listener, backlog) != 0 ||
-        getsockname(listener, named, &size) != 0) {
+    if (listener >= 0 && (bind(listener, named, size) != 0 || listen(listener, backlog) != 0 ||
+                          getsockname(listener, named, &size) != 0)) {
+        const int failure = errno;
+        close(listener);
+        errno = failure;
+        return -1;
+    }
+    return listener;
+}
+
+/// A socket that listens at `address`, as `TryToListen` makes it.
+template <class Address>
+int Listen(Address& address, int backlog) {
+    const int listener = TryToListen(address, backlog);
+    if (listener < 0) {
         Fail("The web server could not listen");
     }
     return listener;
 }
+
+/// How many ports the system may choose at 127.0.0.1 before one is also free at ::1. Other programs hold few
+/// ports at ::1 that are free at 127.0.0.1, so as many choices taken in a row would mean something else.
+constexpr int kMostPortChoices = 100;
 
 /// Reads through `read` until a request's head has come, or nothing more does.
 template <class Read>
@@ -327,19 +345,33 @@ WebServer::WebServer(const std::string& host, Certificate certificate, Loopback 
     if (loopback == Loopback::Ipv4) {
         _listener = Listen(ipv4, SOMAXCONN);
     } else {
+        // The port that the system finds free at 127.0.0.1 may be another program's at ::1, and is then
+        // given back for another.
+        for (int choice = 1; _listener < 0; ++choice) {
+            ipv4.sin_port = 0;
+            _silentListener = Listen(ipv4, 0);
+            sockaddr_in6 ipv6{.sin6_family = AF_INET6,
+                              .sin6_port = ipv4.sin_port,
+                              .sin6_flowinfo = 0,
+                              .sin6_addr = IN6ADDR_LOOPBACK_INIT,
+                              .sin6_scope_id = 0};
+            _listener = TryToListen(ipv6, SOMAXCONN);
+            if (_listener < 0 && errno != EADDRINUSE) {
+                Fail("The web server could not listen");
+            }
+            if (_listener < 0 && choice == kMostPortChoices) {
+                Fail("The web server found no port free at both 127.0.0.1 and ::1");
+            }
+            if (_listener < 0) {
+                close(_silentListener);
+            }
+        }
         // One connection fills a queue of none, and the system answers no other while it waits there.
-        _silentListener = Listen(ipv4, 0);
         _silentClient = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (_silentClient < 0 ||
             connect(_silentClient, reinterpret_cast<const sockaddr*>(&ipv4), sizeof ipv4) != 0) {
             Fail("The web server could not fill the queue of its silent listener");
         }
-        sockaddr_in6 ipv6{.sin6_family = AF_INET6,
-                          .sin6_port = ipv4.sin_port,
-                          .sin6_flowinfo = 0,
-                          .sin6_addr = IN6ADDR_LOOPBACK_INIT,
-                          .sin6_scope_id = 0};
-        _listener = Listen(ipv6, SOMAXCONN);
     }
     _port = ntohs(ipv4.sin_port);
     _acceptor = std::thread([this] { accept(); });
