@@ -1,10 +1,12 @@
 #include "tests/support/web_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -65,6 +67,21 @@ int Listen(Address& address, int backlog) {
 /// How many ports the system may choose at 127.0.0.1 before one is also free at ::1. Other programs hold few
 /// ports at ::1 that are free at 127.0.0.1, so as many choices taken in a row would mean something else.
 constexpr int kMostPortChoices = 100;
+
+/// The lowest number that a connection of the server is given, above those that the rest of a test's process
+/// has open. A client in the process may close a socket without a word to the code that made it, which is
+/// then to find the number free, or taken by what the process opened next, and not by the server.
+constexpr int kLowestConnection = 512;
+
+/// `connection` under a number of at least `kLowestConnection`, or as it is where no such number is left.
+int MovedUp(int connection) {
+    const int moved = fcntl(connection, F_DUPFD_CLOEXEC, kLowestConnection);
+    if (moved < 0) {
+        return connection;
+    }
+    close(connection);
+    return moved;
+}
 
 /// Reads through `read` until a request's head has come, or nothing more does.
 template <class Read>
@@ -374,6 +391,9 @@ WebServer::WebServer(const std::string& host, Certificate certificate, Loopback 
         }
     }
     _port = ntohs(ipv4.sin_port);
+    if (fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK) != 0) {
+        Fail("The web server could not listen without waiting");
+    }
     _acceptor = std::thread([this] { accept(); });
     // The threads for connections take the name from the thread that starts them.
     if (pthread_setname_np(_acceptor.native_handle(), "web server") != 0) {
@@ -443,7 +463,14 @@ std::string WebServer::Response(const std::string& status, const std::string& bo
 
 void WebServer::accept() {
     for (;;) {
-        const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        // A call to accept that waits holds the lowest number free all the while, for the connection that
+        // comes, so the server waits without one, and takes what has come with a call that does not wait.
+        pollfd listener{.fd = _listener, .events = POLLIN, .revents = 0};
+        poll(&listener, 1, -1);
+        int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+            connection = MovedUp(connection);
+        }
         const std::scoped_lock lock(_guard);
         if (_stopping) {
             if (connection >= 0) {
