@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -638,16 +641,21 @@ struct LocalConnection {
     }
 };
 
-/// The highest number among the sockets that this process has open.
-int HighestSocket() {
-    int highest = -1;
+/// The number of a socket of this process whose connection over IPv4 is being made, or -1 if none is.
+int AttemptOverIpv4() {
     for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code closed;
-        if (read_symlink(descriptor.path(), closed).string().starts_with("socket:")) {
-            highest = std::max(highest, std::stoi(descriptor.path().filename().string()));
+        const int number = std::stoi(descriptor.path().filename().string());
+        int domain = 0;
+        socklen_t domainSize = sizeof domain;
+        tcp_info state{};
+        socklen_t stateSize = sizeof state;
+        if (getsockopt(number, SOL_SOCKET, SO_DOMAIN, &domain, &domainSize) == 0 && domain == AF_INET &&
+            getsockopt(number, IPPROTO_TCP, TCP_INFO, &state, &stateSize) == 0 &&
+            state.tcpi_state == TCP_SYN_SENT) {
+            return number;
         }
     }
-    return highest;
+    return -1;
 }
 
 TEST_F(Downloading, EndingItInAFloodOfTheHandshakeEndsNoneOfTheGamesOtherConnections) {
@@ -657,21 +665,29 @@ TEST_F(Downloading, EndingItInAFloodOfTheHandshakeEndsNoneOfTheGamesOtherConnect
     } endings[] = {{"abandoned", true}, {"over its time of the processor", false}};
     for (const auto& [what, abandoned] : endings) {
         SCOPED_TRACE(what);
-        // "localhost" is both addresses: libcurl tries ::1 too while 127.0.0.1 goes unanswered, and once ::1
-        // answers it closes the attempt at 127.0.0.1 without telling the download.
+        // "localhost" is both addresses: libcurl tries 127.0.0.1, which goes unanswered, and ::1 too, which
+        // the server answers once the attempt at 127.0.0.1 is seen. libcurl then closes that attempt without
+        // telling the download.
         WebServer flooding("localhost", WebServer::Certificate::Sound, WebServer::Loopback::Ipv6);
         flooding.FloodTheHandshake();
         const support::CapturedLog log;
         std::optional<Download> download(std::in_place, flooding.Url("/"),
                                          DownloadLimits{.timeout = kUnhurried});
-        // The flood comes once the attempt at 127.0.0.1 is closed. Its number lies below that of the
-        // connection to ::1, which is open: the game's next connections take every free number up to there.
+        int attempt = -1;
+        ASSERT_TRUE(support::Eventually([&attempt] { return (attempt = AttemptOverIpv4()) >= 0; }));
+        flooding.Admit();
         ASSERT_TRUE(support::Eventually([&] { return flooding.RecordsSent() > 0; }));
+        // The game's next connections take the lowest numbers free, until one takes that of the attempt, once
+        // libcurl has closed it and nothing else holds it for a while, as the file of authorities may.
         std::deque<LocalConnection> theGames;
-        for (const int highest = HighestSocket();
-             theGames.empty() || (theGames.back().ends[1] >= 0 && theGames.back().ends[1] < highest);) {
-            theGames.emplace_back();
-        }
+        const auto tookTheAttemptsNumber = [&] {
+            while (fcntl(attempt, F_GETFD) < 0 && theGames.emplace_back().ends[0] >= 0) {
+            }
+            return std::ranges::any_of(theGames, [attempt](const LocalConnection& connection) {
+                return std::ranges::find(connection.ends, attempt) != connection.ends.end();
+            });
+        };
+        ASSERT_TRUE(support::Eventually(tookTheAttemptsNumber)) << "descriptor " << attempt;
         if (!abandoned) {
             EXPECT_TRUE(support::Eventually([&] { return download->IsDone(); }, PatienceBeyond(kUnhurried)));
             EXPECT_THAT(download->Error(), HasSubstr("processor"));

@@ -64,6 +64,18 @@ int Listen(Address& address, int backlog) {
     return listener;
 }
 
+/// A client whose connection fills the queue of none of a listener at `address`, so that the system answers
+/// no other while it waits there.
+template <class Address>
+int FillQueue(const Address& address) {
+    const auto* named = reinterpret_cast<const sockaddr*>(&address);
+    const int client = socket(named->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0 || connect(client, named, sizeof address) != 0) {
+        Fail("The web server could not fill the queue of a listener");
+    }
+    return client;
+}
+
 /// How many ports the system may choose at 127.0.0.1 before one is also free at ::1. Other programs hold few
 /// ports at ::1 that are free at 127.0.0.1, so as many choices taken in a row would mean something else.
 constexpr int kMostPortChoices = 100;
@@ -362,17 +374,18 @@ WebServer::WebServer(const std::string& host, Certificate certificate, Loopback 
     if (loopback == Loopback::Ipv4) {
         _listener = Listen(ipv4, SOMAXCONN);
     } else {
+        sockaddr_in6 ipv6{.sin6_family = AF_INET6,
+                          .sin6_port = 0,
+                          .sin6_flowinfo = 0,
+                          .sin6_addr = IN6ADDR_LOOPBACK_INIT,
+                          .sin6_scope_id = 0};
         // The port that the system finds free at 127.0.0.1 may be another program's at ::1, and is then
         // given back for another.
         for (int choice = 1; _listener < 0; ++choice) {
             ipv4.sin_port = 0;
             _silentListener = Listen(ipv4, 0);
-            sockaddr_in6 ipv6{.sin6_family = AF_INET6,
-                              .sin6_port = ipv4.sin_port,
-                              .sin6_flowinfo = 0,
-                              .sin6_addr = IN6ADDR_LOOPBACK_INIT,
-                              .sin6_scope_id = 0};
-            _listener = TryToListen(ipv6, SOMAXCONN);
+            ipv6.sin6_port = ipv4.sin_port;
+            _listener = TryToListen(ipv6, 0);
             if (_listener < 0 && errno != EADDRINUSE) {
                 Fail("The web server could not listen");
             }
@@ -383,21 +396,15 @@ WebServer::WebServer(const std::string& host, Certificate certificate, Loopback 
                 close(_silentListener);
             }
         }
-        // One connection fills a queue of none, and the system answers no other while it waits there.
-        _silentClient = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (_silentClient < 0 ||
-            connect(_silentClient, reinterpret_cast<const sockaddr*>(&ipv4), sizeof ipv4) != 0) {
-            Fail("The web server could not fill the queue of its silent listener");
-        }
+        _silentClient = FillQueue(ipv4);
+        _heldClient = FillQueue(ipv6);
     }
     _port = ntohs(ipv4.sin_port);
     if (fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK) != 0) {
         Fail("The web server could not listen without waiting");
     }
-    _acceptor = std::thread([this] { accept(); });
-    // The threads for connections take the name from the thread that starts them.
-    if (pthread_setname_np(_acceptor.native_handle(), "web server") != 0) {
-        throw std::runtime_error("The web server's thread could not be named");
+    if (loopback == Loopback::Ipv4) {
+        startAccepting();
     }
 }
 
@@ -406,8 +413,10 @@ WebServer::~WebServer() {
         const std::scoped_lock lock(_guard);
         _stopping = true;
     }
-    shutdown(_listener, SHUT_RDWR);
-    _acceptor.join();
+    if (_acceptor.joinable()) {
+        shutdown(_listener, SHUT_RDWR);
+        _acceptor.join();
+    }
     {
         const std::scoped_lock lock(_guard);
         for (const int connection : _connections) {
@@ -418,11 +427,27 @@ WebServer::~WebServer() {
         thread.join();
     }
     close(_listener);
-    for (const int silent : {_silentClient, _silentListener}) {
+    for (const int silent : {_heldClient, _silentClient, _silentListener}) {
         if (silent >= 0) {
             close(silent);
         }
     }
+}
+
+void WebServer::Admit() {
+    if (_acceptor.joinable()) {
+        return;
+    }
+    // The connection that held the queue is taken off it, and the queue made long.
+    pollfd listener{.fd = _listener, .events = POLLIN, .revents = 0};
+    const int held = poll(&listener, 1, -1) == 1 ? accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    if (held < 0 || listen(_listener, SOMAXCONN) != 0) {
+        Fail("The web server could not let clients in");
+    }
+    close(held);
+    close(_heldClient);
+    _heldClient = -1;
+    startAccepting();
 }
 
 void WebServer::Trust() {
@@ -459,6 +484,14 @@ std::string WebServer::ProxyUrl() const {
 std::string WebServer::Response(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\n\r\n" + body;
+}
+
+void WebServer::startAccepting() {
+    _acceptor = std::thread([this] { accept(); });
+    // The threads for connections take the name from the thread that starts them.
+    if (pthread_setname_np(_acceptor.native_handle(), "web server") != 0) {
+        throw std::runtime_error("The web server's thread could not be named");
+    }
 }
 
 void WebServer::accept() {

@@ -71,7 +71,8 @@ public:
         Ipv4,  ///< 127.0.0.1.
         /// ::1, while 127.0.0.1 at the same port is held by a listener whose queue is full, so that a
         /// client's attempt there is never answered, as at an address out of reach: one that tries both, as
-        /// for "localhost", reaches the server by the second.
+        /// for "localhost", reaches the server by the second. Until `Admit`, ::1 answers no one either, so
+        /// that a client's attempts at both can be seen under way.
         Ipv6,
     };
 
@@ -81,6 +82,8 @@ public:
     WebServer& operator=(const WebServer&) = delete;
     ~WebServer();
 
+    /// Lets clients in at ::1, when it listens there; it does nothing otherwise, or again.
+    void Admit();
     /// Names its certificate, or its authority's, in `SSL_CERT_FILE`, for as long as the server lives.
     void Trust();
     /// Chooses HTTP/2 for a client that offers it. The server speaks whatever its replies say all the same;
@@ -109,6 +112,7 @@ public:
     static std::string Response(const std::string& status, const std::string& body = {});
 
 private:
+    void startAccepting();
     void accept();
     void serve(int connection);
     void floodHandshake(int connection);
@@ -124,6 +128,7 @@ private:
     int _port = 0;
     int _silentListener = -1;  ///< At 127.0.0.1, when it listens on ::1.
     int _silentClient = -1;    ///< Fills the queue of the silent listener.
+    int _heldClient = -1;      ///< Fills the queue at ::1 until clients are let in.
     std::atomic<bool> _floodsTheHandshake = false;
     std::atomic<std::size_t> _recordsSent = 0;
 
