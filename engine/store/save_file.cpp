@@ -372,16 +372,15 @@ bool JournalOutgrows(const fs::path& save) {
         !std::ranges::equal(kJournalMagic, std::span(header).first(kJournalMagic.size()))) {
         return false;
     }
-    const auto word = [&header](std::size_t at) -> std::uintmax_t { return WordAt(header, at); };
-    const std::uintmax_t pageSize = word(kPageSizeAt);
-    if (!PowerOfTwoWithin(word(kSectorSizeAt), kSmallestSector, kLargestSector) ||
+    const std::uintmax_t pageSize = WordAt(header, kPageSizeAt);
+    if (!PowerOfTwoWithin(WordAt(header, kSectorSizeAt), kSmallestSector, kLargestSector) ||
         (pageSize != 0 && !PowerOfTwoWithin(pageSize, kSmallestPage, kLargestPage))) {
         return false;
     }
     // A journal that gives none takes the size that the save declares, and that is at least the smallest.
     const std::uintmax_t pageBytes =
         pageSize != 0 ? pageSize : DeclaredPageSize(save).value_or(kSmallestPage);
-    return word(kPagesBeforeAt) * pageBytes > fs::file_size(save) + fs::file_size(journal);
+    return WordAt(header, kPagesBeforeAt) * pageBytes > fs::file_size(save) + fs::file_size(journal);
 }
 
 /// Whether the journal beside the save ends with the name of another file, as a transaction on several
