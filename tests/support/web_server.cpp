@@ -498,8 +498,9 @@ void WebServer::accept() {
     for (;;) {
         // A call to accept that waits holds the lowest number free all the while, for the connection that
         // comes, so the server waits without one, and takes what has come with a call that does not wait.
+        // A wait that fails, interrupted or short of memory, is waited again once the accept finds nothing.
         pollfd listener{.fd = _listener, .events = POLLIN, .revents = 0};
-        poll(&listener, 1, -1);
+        static_cast<void>(poll(&listener, 1, -1));
         int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection >= 0) {
             connection = MovedUp(connection);
